@@ -1,0 +1,19 @@
+# plat_library(NAME DEPS ...): a platform folder as a static library named plat_NAME,
+# built from every .cpp in the folder; headers are included as "platform/NAME/x.hpp".
+function(plat_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(plat_${name} STATIC ${sources})
+  target_include_directories(plat_${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(plat_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_SYSTEM})
+  target_compile_definitions(plat_${name} PRIVATE GAME_RESOURCE_DIR="${GAME_RESOURCE_DIR}")
+endfunction()
+
+# game_test(NAME SOURCES... LIBS ...): one GoogleTest program registered with CTest.
+function(game_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE GAME_RESOURCE_DIR="${GAME_RESOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
