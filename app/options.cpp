@@ -1,0 +1,88 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+namespace {
+bool ParseDouble(std::string_view text, double& out) {
+    if (text.empty()) return false;
+    std::string copy(text);
+    char* end = nullptr;
+    out = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && out >= 0;
+}
+template <class Int> bool ParseInt(std::string_view text, Int& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+} // namespace
+
+const char* Usage() {
+    return "usage: stickshooter [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--config FILE]\n"
+           "                    [--input FILE] [--screenshot FILE[@S]]... [--dump-state] [--autoplay] [--fps N]\n";
+}
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--dump-state") {
+            o.dumpState = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseDouble(v, s)) return error = "--seconds takes a non-negative number", std::nullopt;
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            unsigned s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, s)) return error = "--seed takes a whole number", std::nullopt;
+            o.seed = s;
+        } else if (arg == "--fps") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, o.fps) || o.fps < 1 || o.fps > 1000) return error = "--fps takes 1..1000", std::nullopt;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            o.dataDir = v;
+        } else if (arg == "--config") {
+            if (!value(v)) return std::nullopt;
+            o.configFile = v;
+        } else if (arg == "--input") {
+            if (!value(v)) return std::nullopt;
+            o.inputFile = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            Screenshot shot{std::string(v), 0};
+            if (const auto at = v.rfind('@'); at != std::string_view::npos) {
+                shot.file = v.substr(0, at);
+                if (!ParseDouble(v.substr(at + 1), shot.atSeconds))
+                    return error = "--screenshot FILE@S: S must be a non-negative number", std::nullopt;
+            }
+            if (shot.file.empty()) return error = "--screenshot needs a file name", std::nullopt;
+            o.screenshots.push_back(shot);
+        } else {
+            error = "unknown option " + std::string(arg);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+} // namespace app

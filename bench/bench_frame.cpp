@@ -1,0 +1,47 @@
+// One frame step of a busy scene: 1,000 updating behaviours, 200 live routines, a bus of 100.
+#include <benchmark/benchmark.h>
+
+#include "platform/core/participant.hpp"
+#include "platform/core/scene.hpp"
+
+namespace {
+
+struct Mover : plat::Behaviour {
+    float t = 0;
+    void Update() override {
+        t += plat::Time::deltaTime();
+        transform().localPosition.x = t;
+    }
+};
+
+struct Waiter : plat::Behaviour {
+    plat::Routine Loop() {
+        for (;;) co_await plat::Wait(0.05f);
+    }
+};
+
+struct Listener : plat::Participant {
+    int heard = 0;
+    void Awake() override {
+        Subscribe("pauseGame", [this] { ++heard; });
+    }
+};
+
+struct Sender : plat::Behaviour {
+    void Update() override { scene().bus().Send("pauseGame"); }
+};
+
+void BM_FrameStep(benchmark::State& state) {
+    plat::Scene scene;
+    for (int i = 0; i < 1000; ++i) scene.CreateObject("mover").AddComponent<Mover>();
+    std::vector<Waiter*> waiters;
+    for (int i = 0; i < 200; ++i) waiters.push_back(&scene.CreateObject("waiter").AddComponent<Waiter>());
+    for (int i = 0; i < 100; ++i) scene.CreateObject("listener").AddComponent<Listener>();
+    scene.CreateObject("sender").AddComponent<Sender>();
+    scene.Load();
+    for (auto* w : waiters) w->StartCoroutine(w->Loop());
+    for (auto _ : state) scene.Step(16667);
+}
+BENCHMARK(BM_FrameStep);
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// Templates are named builder functions that make an object tree with its references wired.
+#include <functional>
+#include <string>
+
+#include "platform/core/math.hpp"
+
+namespace plat {
+
+class GameObject;
+class Scene;
+
+struct Template {
+    std::string name;
+    std::function<GameObject&(Scene&)> build;
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+// Builds a copy at a world position and rotation (degrees); at the scene root without a parent.
+// Its behaviours get Awake and OnEnable before this returns, Start in their first frame.
+GameObject& Instantiate(Scene& scene, const Template& t, Vec3 position, float rotation = 0,
+                        GameObject* parent = nullptr);
+
+} // namespace plat
