@@ -1,0 +1,30 @@
+#pragma once
+// JSON for goal tables and content. Content is untrusted: nothing here throws.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+using Json = nlohmann::json;
+
+// The parsed document, or none with one error line naming `what` (a file or resource name)
+// and where the text went wrong. Strict JSON: no comments, no trailing commas.
+std::optional<Json> ParseJson(std::string_view text, std::string_view what);
+
+// Accessors for object members. A missing key, a non-object `obj` or a value of the wrong
+// type gives the default. Numbers written as text ("7") are strings here and are not
+// converted: the game applies its own lenient rules where it wants them.
+
+// The member, or nullptr.
+const Json* JsonMember(const Json& obj, std::string_view key);
+// Whole numbers in int range, including ones written 3.0 or 1e3; 2.5 or 1e12 give the default.
+int JsonInt(const Json& obj, std::string_view key, int def);
+// Any number within float range.
+float JsonFloat(const Json& obj, std::string_view key, float def);
+std::string JsonString(const Json& obj, std::string_view key, std::string def);
+bool JsonBool(const Json& obj, std::string_view key, bool def);
+
+} // namespace plat
