@@ -1,0 +1,122 @@
+#include "platform/store/preference_store.hpp"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+#include "platform/core/log.hpp"
+#include "platform/store/sqlite_helpers.hpp"
+
+namespace plat {
+namespace {
+
+template <class T, class Map> const T* Find(const Map& values, const std::string& key) {
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+// Floats compare by bits, so NaN equals itself and -0 differs from +0.
+bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+template <class Value> bool SameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a)) return SameFloat(*f, std::get<float>(b));
+    return a == b;
+}
+
+// The stored kind of each alternative: int 1, float 2, text 3.
+template <class Value> int KindOf(const Value& value) { return static_cast<int>(value.index()) + 1; }
+
+} // namespace
+
+int PreferenceStore::GetInt(const std::string& key, int def) const {
+    const auto* value = Find<int32_t>(values_, key);
+    return value ? *value : def;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float def) const {
+    const auto* value = Find<float>(values_, key);
+    return value ? *value : def;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& def) const {
+    const auto* value = Find<std::string>(values_, key);
+    return value ? *value : def;
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
+
+void PreferenceStore::SetInt(const std::string& key, int value) { Write(key, static_cast<int32_t>(value)); }
+void PreferenceStore::SetFloat(const std::string& key, float value) { Write(key, value); }
+void PreferenceStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+
+void PreferenceStore::Write(const std::string& key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (SameValue(it->second, value)) return;
+        it->second = std::move(value);
+    } else {
+        it = values_.emplace(key, std::move(value)).first;
+    }
+    if (!upsert_ || readOnly_) return;
+    if (!Upsert(key, it->second)) {
+        Log::Error("PreferenceStore: could not save '", key, "' to ", path_, ": ", sqlite3_errmsg(db_));
+        rewritePending_ = true;
+    }
+}
+
+bool PreferenceStore::Upsert(const std::string& key, const Value& value) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, KindOf(value));
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int(upsert_, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+    } else {
+        const auto& text = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return sqlite_helpers::StepOnce(upsert_);
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    if (values_.erase(key) == 0 || !delete_ || readOnly_) return;
+    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (!sqlite_helpers::StepOnce(delete_)) {
+        Log::Error("PreferenceStore: could not delete '", key, "' from ", path_, ": ", sqlite3_errmsg(db_));
+        rewritePending_ = true;
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    if (!deleteAll_ || readOnly_) return;
+    if (!sqlite_helpers::StepOnce(deleteAll_)) {
+        Log::Error("PreferenceStore: could not clear ", path_, ": ", sqlite3_errmsg(db_));
+        rewritePending_ = true;
+    }
+}
+
+void PreferenceStore::Save() {
+    if (!upsert_ || readOnly_ || inMemory_) return;
+    if (rewritePending_) rewritePending_ = !RewriteAll();
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+        Log::Warning("PreferenceStore: checkpoint of ", path_, " failed: ", sqlite3_errmsg(db_));
+}
+
+// After a failed write the file may lack any number of changes: replace its rows with the map.
+bool PreferenceStore::RewriteAll() {
+    std::string error;
+    bool ok = sqlite_helpers::Exec(db_, "BEGIN IMMEDIATE", error);
+    ok = ok && sqlite_helpers::StepOnce(deleteAll_);
+    for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = Upsert(it->first, it->second);
+    ok = ok && sqlite_helpers::Exec(db_, "COMMIT", error);
+    if (ok) return true;
+    Log::Error("PreferenceStore: could not save ", path_, ": ", error.empty() ? sqlite3_errmsg(db_) : error.c_str());
+    if (!sqlite3_get_autocommit(db_)) sqlite_helpers::Exec(db_, "ROLLBACK", error);
+    return false;
+}
+
+} // namespace plat

@@ -1,0 +1,97 @@
+#pragma once
+// The game's key-value preferences, kept in one SQLite file.
+//
+// Every read is answered from memory (all rows are loaded at open). Every write that changes a
+// value is committed at once, so a crash or kill loses nothing that was written before it.
+// The game always starts: a damaged or foreign file is moved aside and a fresh store begins,
+// and if no file can be opened at all the store lives in memory. Errors are logged, never thrown.
+// Single-threaded use.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace plat {
+
+class PreferenceStore {
+public:
+    static constexpr const char* InMemory = ":memory:";
+
+    explicit PreferenceStore(std::string path); // a file path, or InMemory
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A key written as another kind reads as the default.
+    int GetInt(const std::string& key, int def = 0) const;
+    float GetFloat(const std::string& key, float def = 0.f) const;
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value); // UTF-8
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes are already committed; this retries any that failed and checkpoints the log.
+    void Save();
+
+    const std::string& Path() const { return path_; }
+    // True when nothing reaches a file: opened with InMemory or fallen back to memory.
+    bool IsInMemory() const { return inMemory_; }
+    // True when the file could only be opened read-only: changes live for this run only.
+    bool IsReadOnly() const { return readOnly_; }
+
+private:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    bool Open(const std::string& file, std::string& problem);
+    bool LoadRows(std::string& problem);
+    bool Prepare(std::string& problem);
+    void Close();
+
+    void Write(const std::string& key, Value value);
+    bool Upsert(const std::string& key, const Value& value);
+    bool RewriteAll();
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    bool inMemory_ = false;
+    bool readOnly_ = false;
+    bool rewritePending_ = false; // a write failed: Save() writes every row again
+    std::unordered_map<std::string, Value> values_;
+};
+
+// The folder for the game's saved data: $GAME_DATA_DIR, else $XDG_DATA_HOME/stickshooter,
+// else $HOME/.local/share/stickshooter (else ./stickshooter).
+std::string DefaultDataDir();
+
+// The store the game code uses. Until Use() is given one, an in-memory store answers.
+class PlayerPrefs {
+public:
+    static void Use(PreferenceStore* store); // nullptr: back to the in-memory store
+    static PreferenceStore& Current();
+
+    static int GetInt(const std::string& key, int def = 0) { return Current().GetInt(key, def); }
+    static float GetFloat(const std::string& key, float def = 0.f) { return Current().GetFloat(key, def); }
+    static std::string GetString(const std::string& key, const std::string& def = "") {
+        return Current().GetString(key, def);
+    }
+    static void SetInt(const std::string& key, int value) { Current().SetInt(key, value); }
+    static void SetFloat(const std::string& key, float value) { Current().SetFloat(key, value); }
+    static void SetString(const std::string& key, const std::string& value) { Current().SetString(key, value); }
+    static bool HasKey(const std::string& key) { return Current().HasKey(key); }
+    static void DeleteKey(const std::string& key) { Current().DeleteKey(key); }
+    static void DeleteAll() { Current().DeleteAll(); }
+    static void Save() { Current().Save(); }
+};
+
+} // namespace plat
