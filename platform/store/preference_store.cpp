@@ -99,7 +99,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Save() {
-    if (!upsert_ || readOnly_ || inMemory_) return;
+    if (!upsert_ || readOnly_) return;
     if (rewritePending_) rewritePending_ = !RewriteAll();
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY)

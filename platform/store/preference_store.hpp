@@ -50,7 +50,7 @@ public:
 private:
     using Value = std::variant<int32_t, float, std::string>;
 
-    bool Open(const std::string& file, std::string& problem);
+    bool Open(std::string& problem);
     bool LoadRows(std::string& problem);
     bool Prepare(std::string& problem);
     void Close();

@@ -1,6 +1,7 @@
 // Opening a preference file: checking it is ours and healthy, moving it aside when it is not.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -26,12 +27,13 @@ enum Kind { IntKind = 1, FloatKind = 2, StringKind = 3 };
 
 bool HealthCheck(sqlite3* db, std::string& problem) {
     std::string error;
-    auto result = QueryText(db, "PRAGMA quick_check", error);
+    auto result = QueryText(db, "PRAGMA quick_check(1)", error);
     if (!result) {
         problem = "cannot be read (" + error + ")";
         return false;
     }
     if (*result != "ok") {
+        std::replace(result->begin(), result->end(), '\n', ' ');
         problem = "is damaged (" + *result + ")";
         return false;
     }
@@ -70,48 +72,42 @@ bool SchemaIsOurs(sqlite3* db, bool& empty, std::string& problem) {
 } // namespace
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
-    std::string problem;
-    if (path_ == InMemory) {
-        inMemory_ = true;
-        if (!Open(InMemory, problem)) {
-            Close();
-            Log::Error("PreferenceStore: cannot open an in-memory database (", problem, ")");
-        }
-        return;
-    }
+    // In memory the map is all there is: no database behind it.
+    inMemory_ = path_ == InMemory;
+    if (inMemory_) return;
 
     std::error_code ec;
     const auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
 
-    if (Open(path_, problem)) return;
+    std::string problem;
+    if (Open(problem)) return;
     Close();
     values_.clear();
     if (AnyFileExists(path_)) {
         std::string moveError;
         if (const auto aside = MoveAside(path_, moveError)) {
             Log::Error("PreferenceStore: ", path_, " ", problem, "; moved it to ", *aside, " and started afresh");
-            if (Open(path_, problem)) return;
+            if (Open(problem)) return;
             Close();
             values_.clear();
         } else {
             problem += "; could not move it aside: " + moveError;
         }
     }
-    Log::Error("PreferenceStore: cannot use ", path_, " (", problem,
-               "); keeping preferences in memory, they will not be saved");
+    Log::Error("PreferenceStore: cannot use ", path_, ": it ", problem,
+               "; keeping preferences in memory, they will not be saved");
     inMemory_ = true;
-    if (!Open(InMemory, problem)) Close(); // then the map alone holds the values
 }
 
 PreferenceStore::~PreferenceStore() {
-    Save();
+    if (rewritePending_) Save();
     Close();
 }
 
-bool PreferenceStore::Open(const std::string& file, std::string& problem) {
+bool PreferenceStore::Open(std::string& problem) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         problem = std::string("cannot be opened (") + (db_ ? sqlite3_errmsg(db_) : "out of memory") + ")";
         return false;
     }
@@ -128,12 +124,12 @@ bool PreferenceStore::Open(const std::string& file, std::string& problem) {
     readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
     std::string error;
     if (readOnly_) {
-        Log::Error("PreferenceStore: ", file, " is read-only; changes will last for this run only");
+        Log::Error("PreferenceStore: ", path_, " is read-only; changes will last for this run only");
     } else {
         // WAL: a commit appends to the log instead of rewriting pages; NORMAL: no fsync per commit,
         // so a crash of the game loses nothing (a power cut may lose the last commits).
         if (!Exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", error))
-            Log::Warning("PreferenceStore: ", file, ": cannot switch to WAL (", error, ")");
+            Log::Warning("PreferenceStore: ", path_, ": cannot switch to WAL (", error, ")");
         if (empty && !Exec(db_, CreateSchema.c_str(), error)) {
             problem = "cannot be written (" + error + ")";
             return false;
