@@ -24,9 +24,6 @@ template <class Value> bool SameValue(const Value& a, const Value& b) {
     return a == b;
 }
 
-// The stored kind of each alternative: int 1, float 2, text 3.
-template <class Value> int KindOf(const Value& value) { return static_cast<int>(value.index()) + 1; }
-
 } // namespace
 
 int PreferenceStore::GetInt(const std::string& key, int def) const {
@@ -67,7 +64,7 @@ void PreferenceStore::Write(const std::string& key, Value value) {
 
 bool PreferenceStore::Upsert(const std::string& key, const Value& value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, KindOf(value));
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()) + IntKind);
     if (const auto* i = std::get_if<int32_t>(&value)) {
         sqlite3_bind_int(upsert_, 3, *i);
     } else if (const auto* f = std::get_if<float>(&value)) {

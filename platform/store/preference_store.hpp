@@ -49,6 +49,8 @@ public:
 
 private:
     using Value = std::variant<int32_t, float, std::string>;
+    // The kind column on disk: the alternative's index in Value, plus one.
+    enum Kind { IntKind = 1, FloatKind = 2, StringKind = 3 };
 
     bool Open(std::string& problem);
     bool LoadRows(std::string& problem);

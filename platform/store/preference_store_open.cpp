@@ -23,8 +23,6 @@ const std::string CreateSchema =
     "PRAGMA application_id = " + std::to_string(ApplicationId) + ";"
     "COMMIT;";
 
-enum Kind { IntKind = 1, FloatKind = 2, StringKind = 3 };
-
 bool HealthCheck(sqlite3* db, std::string& problem) {
     std::string error;
     auto result = QueryText(db, "PRAGMA quick_check(1)", error);
