@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "platform/core/log.hpp"
@@ -18,9 +19,11 @@ DateTime LocalFields(std::time_t seconds) {
 }
 
 TEST(SystemClockTest, GivesTheLocalWallClock) {
-    const std::time_t before = std::time(nullptr);
+    // The same clock as SystemClock reads: time() may lag it by a few milliseconds.
+    const auto wallSeconds = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    const std::time_t before = wallSeconds();
     const DateTime now = SystemClock().Now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = wallSeconds();
     EXPECT_EQ(now.Kind(), DateTimeKind::Local);
     EXPECT_GE(now, LocalFields(before));
     EXPECT_LT(now, LocalFields(after).AddSeconds(1));
@@ -126,23 +129,24 @@ TEST_F(ClocksTest, DefaultsToTheSystemClock) {
 
 TEST_F(ClocksTest, UsesInjectedSourcesUntilReset) {
     ManualClock device(DateTime(2026, 2, 2));
-    ManualClock server(DateTime(2030, 3, 3));
+    ManualClock server(DateTime(9000, 3, 3));
     PreferenceStore store(PreferenceStore::InMemory);
     TrustedClock& trusted = Clocks::Trusted();
 
     Clocks::SetDeviceSource(&device);
     Clocks::SetTrustedSource(&server, &store);
     EXPECT_EQ(Clocks::Device().Now(), DateTime(2026, 2, 2));
-    EXPECT_EQ(Clocks::Trusted().Now(), DateTime(2030, 3, 3));
+    EXPECT_EQ(Clocks::Trusted().Now(), DateTime(9000, 3, 3));
     EXPECT_EQ(&Clocks::Trusted(), &trusted);
     EXPECT_TRUE(store.HasKey(TrustedClock::LatestKey));
 
     server.Advance(-60);
-    EXPECT_EQ(trusted.Now(), DateTime(2030, 3, 3));
+    EXPECT_EQ(trusted.Now(), DateTime(9000, 3, 3));
 
     Clocks::Reset();
     EXPECT_EQ(Clocks::Device().Now().Kind(), DateTimeKind::Local);
-    EXPECT_LT(Clocks::Trusted().Now(), DateTime(2030, 1, 1)); // the system clock again, not the held time
+    // The system clock again (kind Local), not the held manual time.
+    EXPECT_EQ(Clocks::Trusted().Now().Kind(), DateTimeKind::Local);
 }
 
 } // namespace
