@@ -1,0 +1,48 @@
+#pragma once
+// Simple 2D colliders in world space: boxes and circles on the object's position (offset and size
+// scaled by the transform's scale; boxes turn with its rotation). The ray from a screen point goes
+// straight into the world: it hits the colliders that contain the world point under it.
+#include <string_view>
+#include <vector>
+
+#include "platform/core/behaviour.hpp"
+#include "platform/core/math.hpp"
+
+namespace plat {
+
+class Camera;
+class Scene;
+
+class Collider2D : public Behaviour {
+public:
+    enum class Shape { Box, Circle };
+    Shape shape = Shape::Box;
+    Vec2 offset;
+    Vec2 size{1, 1};
+    float radius = 0.5f;
+    bool isTrigger = false;
+
+    bool OverlapPoint(Vec3 world) const;
+    Vec3 center() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vec3 point;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class Physics2D {
+public:
+    // The first active collider (in creation order) that contains the world point under the screen
+    // point, optionally only those of a tag and on the layers of a mask (bit n = layer n).
+    static RaycastHit2D Raycast(Scene& scene, const Camera& camera, Vec2 screenPoint, std::string_view tag = "",
+                                int layerMask = -1);
+    // Every active collider that contains the point, in creation order.
+    static std::vector<Collider2D*> OverlapPoint(Scene& scene, Vec3 world);
+};
+
+} // namespace plat
