@@ -1,0 +1,150 @@
+#include "core/config_manager.hpp"
+
+#include <array>
+#include <utility>
+
+#include "platform/core/log.hpp"
+#include "platform/store/preference_store.hpp"
+#include "screens/game_manager.hpp"
+#include "services/cc_interface.hpp"
+
+namespace {
+
+using Prefs = plat::PlayerPrefs;
+using Setter = void (ConfigManager::*)(int);
+
+// Reads each key (default 0) and writes it back through its property, in the listed order.
+template <size_t N> void LoadAll(ConfigManager& store, const std::array<std::pair<const std::string*, Setter>, N>& list) {
+    for (const auto& [key, set] : list) (store.*set)(Prefs::GetInt(*key, 0));
+}
+
+// Runs 5, 7, 10, 15 and 20 are reported, each once: the session count before the run, and its mark.
+constexpr std::array<std::pair<int, const char*>, 5> kSessionMarks = {{
+    {4, "Logsession5"}, {6, "Logsession7"}, {9, "Logsession10"}, {14, "Logsession15"}, {19, "Logsession20"},
+}};
+
+// Before the first remote update the hub holds these; used only if the scene has no hub.
+constexpr int kFallbackStartCoins = 300;
+constexpr int kFallbackStartGems = 5;
+
+} // namespace
+
+void ConfigManager::Awake() { BindStatic(instance); }
+
+void ConfigManager::Start() {
+    using KDG = GameConstaint::KeyDataGame;
+    using KS = GameConstaint::KeyStats;
+    using KA = GameConstaint::KeyAchievement;
+    using KSM = GameConstaint::KeySpecialMission;
+    using CM = ConfigManager;
+
+    const CC_Interface* hub = CC_Interface::Current;
+    if (hub == nullptr) plat::Log::Error("ConfigManager: no CC_Interface in the scene; start-up coins and gems use the coded defaults");
+    SetCoin(Prefs::GetInt(KDG::key_coin, hub ? hub->startGameCoinAdd : kFallbackStartCoins));
+    SetGem(Prefs::GetInt(KDG::key_gem, hub ? hub->startGameGemAdd : kFallbackStartGems));
+
+    LoadAll<5>(*this, {{
+                          {&KDG::CountScoreMax, &CM::SetScoreMax},
+                          {&KDG::EarnCoinDaily, &CM::SetEarnCoin},
+                          {&KDG::CountSpinDaily, &CM::SetCountSpin},
+                          {&KDG::CountShareDaily, &CM::SetCountShare},
+                          {&KDG::CountCompleteAllMission, &CM::SetCountCompleteAllMission},
+                      }});
+    SetCountBoxNormal(Prefs::GetInt(KDG::CountBoxNormal, 0));
+    countBoxEpic = Prefs::GetInt(KDG::CountBoxEpic, 0); // read without writing back
+
+    LoadAll<8>(*this, {{
+                          {&KS::highestScore, &CM::SetHightestScore},
+                          {&KS::enemiesKilled, &CM::SetEnemiesKilled},
+                          {&KS::matchPlayed, &CM::SetMatchPlayed},
+                          {&KS::death, &CM::SetCountDeath},
+                          {&KS::coinEarned, &CM::SetCoinEarned},
+                          {&keyBoughtPack1, &CM::SetBoughtPack1},
+                          {&keyBoughtPack2, &CM::SetBoughtPack2},
+                          {&keyBoughtPack3, &CM::SetBoughtPack3},
+                      }});
+
+    LoadAll<25>(*this, {{
+                           {&KA::timesUseDesertEagles, &CM::SetTimesUseDesertEagles},
+                           {&KA::timesUsePaintBall, &CM::SetTimesUsePaintball},
+                           {&KA::timesUseBuBeam, &CM::SetTimesUseBuBeam},
+                           {&KA::timesUseM4A1, &CM::SetTimesUseM4A1},
+                           {&KA::timesUseMinigun, &CM::SetTimesUseMinigun},
+                           {&KA::timesUseAk47, &CM::SetTimesUseAk47},
+                           {&KA::timesUseCrossbow, &CM::SetTimesUseCrossbow},
+                           {&KA::timesUseSniperRifle, &CM::SetTimesUseSniperRifle},
+                           {&KA::timesUseSilverlight, &CM::SetTimesUseSilverlight},
+                           {&KA::timesUseLaser, &CM::SetTimesUseLaser},
+                           {&KA::timesUseColt, &CM::SetTimesUseColt},
+                           {&KA::timesUseIceGun, &CM::SetTimesUseIceGun},
+                           {&KA::timesUseDualShotgun, &CM::SetTimesUseDualShotgun},
+                           {&KA::timesUseUzi, &CM::SetTimesUseUzi},
+                           {&KA::timesUseEnergyBlast, &CM::SetTimesUseEnergyBlast},
+                           {&KA::timesUseM60, &CM::SetTimesUseM60},
+                           {&KA::timesUseSpecialcostumes, &CM::SetTimesUseSpecialcostumes},
+                           {&KA::reachpointOnEndlessMode, &CM::SetReachpointOnEndlessMode},
+                           {&KA::timesSpinLuckyWheel, &CM::SetTimesSpinLuckyWheel},
+                           {&KA::timesCompleteMissiondaily, &CM::SetTimesCompleteMissiondaily},
+                           {&KA::timesBuyItems, &CM::SetTimesBuyItems},
+                           {&KA::timesWatchVideo, &CM::SetTimesWatchVideo},
+                           {&KA::timesOpenNormalBox, &CM::SetTimesOpenNormalBox},
+                           {&KA::timesOpenEpicBox, &CM::SetTimesOpenEpicBox},
+                           {&KA::timesRevive, &CM::SetTimesRevive},
+                       }});
+
+    LoadAll<9>(*this, {{
+                          {&KSM::matchpoint1000, &CM::SetMatchPoint1000},
+                          {&KSM::matchpoint1500, &CM::SetMatchPoint1500},
+                          {&KSM::matchpoint2000, &CM::SetMatchPoint2000},
+                          {&KSM::matchpoint2500, &CM::SetMatchPoint2500},
+                          {&KSM::specialMissionShareGame, &CM::SetSM_shareGame},
+                          {&KSM::specialMissionCompleteallMission, &CM::SetSM_CompleteallMission},
+                          {&keyCountShowPack1, &CM::SetCountShowPack1},
+                          {&keyCountShowPack2, &CM::SetCountShowPack2},
+                          {&keyCountShowPack3, &CM::SetCountShowPack3},
+                      }});
+
+    InitDataSelected();
+}
+
+void ConfigManager::InitDataSelected() {
+    using KDI = GameConstaint::KeyDataItem;
+    SetIdGun(Prefs::GetInt(KDI::key_GunSelected, 0));
+    SetIdShirt(Prefs::GetInt(KDI::key_ShirtSelected, 0));
+    SetIdTrous(Prefs::GetInt(KDI::key_TrousSelected, 0));
+    SetIdHair(Prefs::GetInt(KDI::key_HairSelected, 15));
+    SetIdFace(Prefs::GetInt(KDI::key_FaceSelected, 0));
+    SetIdShoes(Prefs::GetInt(KDI::key_ShoesSelected, 0));
+    SetIdHat(Prefs::GetInt(KDI::key_HatSelected, 0));
+    SetIdGlass(Prefs::GetInt(KDI::key_GlassSelected, 0));
+    SetIdAcc(Prefs::GetInt(KDI::key_AccSelected, 0));
+}
+
+void ConfigManager::LogSessions() {
+    const int before = Prefs::GetInt(keySession, 0);
+    Prefs::SetInt(keySession, before + 1);
+    for (const auto& [count, mark] : kSessionMarks) {
+        if (count != before) continue;
+        if (Prefs::GetInt(mark, 0) != 0) return;
+        if (CC_Interface::Current != nullptr) CC_Interface::Current->LogEventCustom(mark);
+        Prefs::SetInt(mark, 1);
+        return;
+    }
+}
+
+void ConfigManager::SetCoin(int v) {
+    Store(_coin, GameConstaint::KeyDataGame::key_coin, v);
+    if (GameManager* hub = Hub()) hub->SetCoinAllText();
+}
+
+void ConfigManager::SetGem(int v) {
+    Store(_gem, GameConstaint::KeyDataGame::key_gem, v);
+    if (GameManager* hub = Hub()) hub->SetGemAllText();
+}
+
+void ConfigManager::Store(int& field, const std::string& key, int value) {
+    field = value;
+    Prefs::SetInt(key, value);
+}
+
+GameManager* ConfigManager::Hub() const { return gameManager ? gameManager.get() : GameManager::instance; }

@@ -1,0 +1,73 @@
+#include "core/daily_reward.hpp"
+
+#include "core/goal_json.hpp"
+#include "core/stored_keys.hpp"
+#include "platform/core/log.hpp"
+#include "platform/store/preference_store.hpp"
+
+namespace Core::DailyTask {
+
+void DailyReward::SetIsReveal(int v) {
+    isReveal = v;
+    plat::PlayerPrefs::SetInt(StoredKeys::PatternKey(keyReveal, id), v);
+}
+
+void DailyReward::SetIsClaim(int v) {
+    isClaim = v;
+    plat::PlayerPrefs::SetInt(StoredKeys::PatternKey(keyClaim, id), v);
+}
+
+} // namespace Core::DailyTask
+
+namespace {
+using Core::DailyTask::DailyReward;
+
+DailyReward* Row(int id, DailyRewardList& rows, const char* what) {
+    if (id < 0 || static_cast<size_t>(id) >= rows.size() || !rows[static_cast<size_t>(id)]) {
+        plat::Log::Error("DailyrewardFactory::", what, ": no daily task ", id, " (table holds ", rows.size(), ")");
+        return nullptr;
+    }
+    return rows[static_cast<size_t>(id)].get();
+}
+} // namespace
+
+DailyRewardList DailyrewardFactory::LoadDailyRewardsData(const std::string& jsonString) {
+    using plat::PlayerPrefs;
+    return GoalJson::LoadRows<DailyReward>(jsonString, "dailyreward", [](const plat::Json& json, int p) {
+        auto row = std::make_shared<DailyReward>();
+        row->SetId(GoalJson::IntOf(json, "id"));
+        row->SetIsReveal(
+            PlayerPrefs::GetInt(StoredKeys::PatternKey(DailyReward::keyReveal, p), GoalJson::IntOf(json, "isRevealed")));
+        row->SetIsClaim(
+            PlayerPrefs::GetInt(StoredKeys::PatternKey(DailyReward::keyClaim, p), GoalJson::IntOf(json, "isClaimed")));
+        row->SetStrInfor(GoalJson::TextOf(json, "strInfor"));
+        row->SetGiftReward(GoalJson::IntOf(json, "giftreward"));
+        row->SetValueMax(GoalJson::IntOf(json, "value"));
+        row->SetType(GoalJson::IntOf(json, "type"));
+        return row;
+    });
+}
+
+void DailyrewardFactory::SaveReveal(int id, DailyRewardList& dailyRewards) {
+    if (DailyReward* row = Row(id, dailyRewards, "SaveReveal"); row && row->IsReveal() != 1) row->SetIsReveal(1);
+}
+
+void DailyrewardFactory::SaveClaim(int id, DailyRewardList& dailyRewards) {
+    if (DailyReward* row = Row(id, dailyRewards, "SaveClaim")) row->SetIsClaim(1);
+}
+
+void DailyrewardFactory::ResetKey(const std::string& jsonString) {
+    const auto doc = plat::ParseJson(jsonString, "dailyreward");
+    const plat::Json* rows = GoalJson::RootArray(doc, "dailyreward");
+    if (rows == nullptr) return;
+    for (size_t p = 0; p < rows->size(); ++p) {
+        plat::PlayerPrefs::DeleteKey(StoredKeys::PatternKey(DailyReward::keyReveal, static_cast<int>(p)));
+        plat::PlayerPrefs::DeleteKey(StoredKeys::PatternKey(DailyReward::keyClaim, static_cast<int>(p)));
+    }
+}
+
+void DailyrewardData::Load() {
+    if (instance != this) BindStatic(instance);
+    jsonString = GoalJson::LoadResource(resourceName);
+    lst = DailyrewardFactory::LoadDailyRewardsData(jsonString);
+}

@@ -1,0 +1,44 @@
+#include "core/goal_json.hpp"
+
+#include "core/utils.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/resources.hpp"
+
+namespace GoalJson {
+
+std::string Text(const plat::Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number() || value.is_boolean()) return value.dump();
+    return {};
+}
+
+const plat::Json& Member(const plat::Json& row, std::string_view name) {
+    const plat::Json* member = plat::JsonMember(row, name);
+    if (member == nullptr) throw MissingMember("a row has no \"" + std::string(name) + "\"");
+    return *member;
+}
+
+std::string TextOf(const plat::Json& row, std::string_view name) { return Text(Member(row, name)); }
+
+int IntOf(const plat::Json& row, std::string_view name) { return Core::Util::Utils::GetInt(TextOf(row, name)); }
+
+std::string LoadResource(const std::string& name) { return plat::Resources::LoadText(name).value_or(""); }
+
+const plat::Json* RootArray(const std::optional<plat::Json>& doc, std::string_view rootMember) {
+    if (!doc) {
+        LogLoadError(rootMember, "the text is not JSON");
+        return nullptr;
+    }
+    const plat::Json* rows = plat::JsonMember(*doc, rootMember);
+    if (rows == nullptr || !rows->is_array()) {
+        LogLoadError(rootMember, "no array under \"" + std::string(rootMember) + "\"");
+        return nullptr;
+    }
+    return rows;
+}
+
+void LogLoadError(std::string_view rootMember, std::string_view problem) {
+    plat::Log::Error("goal table \"", rootMember, "\" not loaded: ", problem);
+}
+
+} // namespace GoalJson

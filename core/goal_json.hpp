@@ -1,0 +1,56 @@
+#pragma once
+// Reading the goal tables' JSON: every value is taken in its text form and numbers are then
+// parsed leniently, so 7 and "7" read alike while 1.5, true or a word read as 0. A row that
+// lacks a member stops the whole load.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/json.hpp"
+
+namespace GoalJson {
+
+struct MissingMember : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The text form of a value: a string as it is, a number as written, true / false, else "".
+std::string Text(const plat::Json& value);
+// The member of a row object; throws MissingMember when it is not there.
+const plat::Json& Member(const plat::Json& row, std::string_view name);
+std::string TextOf(const plat::Json& row, std::string_view name);
+int IntOf(const plat::Json& row, std::string_view name);
+
+// The text resource by name, or "" (with the resource's log line) when it is missing.
+std::string LoadResource(const std::string& name);
+
+// Parses `jsonString`, takes the array under `rootMember` and builds one row per element with
+// `readRow(element, position)`. Any failure is logged and gives an empty list.
+template <class Row>
+std::vector<std::shared_ptr<Row>> LoadRows(const std::string& jsonString, std::string_view rootMember,
+                                           const std::function<std::shared_ptr<Row>(const plat::Json&, int)>& readRow);
+
+// The array under the root member, or null with a log line.
+const plat::Json* RootArray(const std::optional<plat::Json>& doc, std::string_view rootMember);
+void LogLoadError(std::string_view rootMember, std::string_view problem);
+
+template <class Row>
+std::vector<std::shared_ptr<Row>> LoadRows(const std::string& jsonString, std::string_view rootMember,
+                                           const std::function<std::shared_ptr<Row>(const plat::Json&, int)>& readRow) {
+    const auto doc = plat::ParseJson(jsonString, rootMember);
+    const plat::Json* rows = RootArray(doc, rootMember);
+    if (rows == nullptr) return {};
+    std::vector<std::shared_ptr<Row>> list;
+    try {
+        for (size_t p = 0; p < rows->size(); ++p) list.push_back(readRow((*rows)[p], static_cast<int>(p)));
+    } catch (const std::exception& e) {
+        LogLoadError(rootMember, e.what());
+        return {};
+    }
+    return list;
+}
+
+} // namespace GoalJson

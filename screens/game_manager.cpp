@@ -1,0 +1,18 @@
+#include "screens/game_manager.hpp"
+
+#include "core/config_manager.hpp"
+#include "core/utils.hpp"
+
+namespace {
+std::string MoneyText(int amount) { return Core::Util::Utils::ConvertToMoneyString(std::to_string(amount)); }
+} // namespace
+
+void GameManager::Awake() { BindStatic(instance); }
+
+void GameManager::SetCoinAllText() {
+    coinTexts.push_back(ConfigManager::instance ? MoneyText(ConfigManager::instance->Coin()) : "");
+}
+
+void GameManager::SetGemAllText() {
+    gemTexts.push_back(ConfigManager::instance ? MoneyText(ConfigManager::instance->Gem()) : "");
+}
