@@ -24,6 +24,7 @@ public:
 
 private:
     friend class AnimationState;
+    friend class Skeleton;
     const BoneData* data_;
     unsigned keyed_ = 0; // which values the last animation pass set (see AnimationState::Apply)
 };

@@ -22,8 +22,8 @@
 //   animations; the entry it was called for then stops at once (no later event of it fires).
 //
 // Entry lifetime: a TrackEntry* stays valid while its entry is current or queued, and once
-// replaced, cleared or dropped until the start of the state's next Update. Do not keep one
-// across frames: ask GetCurrent again.
+// replaced, cleared or dropped until the next frame's animation phase. Do not keep one across
+// frames: ask GetCurrent again.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -55,6 +55,10 @@ struct TrackEntry {
     FigureCallbacks<TrackEntry&> Start;
     FigureCallbacks<TrackEntry&> Complete;
     FigureCallbacks<TrackEntry&, const AnimationEvent&> Event;
+
+private:
+    friend class AnimationState;
+    bool begun = false; // has advanced at least once
 };
 
 class AnimationState {
@@ -99,6 +103,9 @@ public:
     void Apply(Skeleton& skeleton) const;
     // Attachment keys change slots as their times pass; they are applied to this skeleton.
     void SetSkeleton(Skeleton* skeleton) { skeleton_ = skeleton; }
+    // Frees replaced and cleared entries (Update does this first; the FigureSystem also calls it
+    // for figures it does not advance).
+    void ReleaseRetired();
 
 private:
     struct Track {
@@ -107,7 +114,7 @@ private:
         double waited = 0; // time waited on an empty track for the first queued entry
         std::int64_t waitFrame = -1;
     };
-    enum class Phase { Continue, Interrupted };
+    enum class Outcome { Continue, Interrupted };
 
     bool CheckTrack(int track, const char* what) const;
     std::unique_ptr<TrackEntry> MakeEntry(int track, const std::string& animation, bool loop, float delay);
@@ -115,8 +122,7 @@ private:
     void MakeCurrent(int track, std::unique_ptr<TrackEntry> entry);
     void UpdateTrack(int track, double delta);
     // Plays `entry` from its track time to `to`; Interrupted when a handler replaced it.
-    Phase Play(int track, TrackEntry* entry, double to);
-    Phase PlayWindow(int track, TrackEntry* entry, double from, double to, bool closed);
+    Outcome Play(int track, TrackEntry* entry, double to);
     bool StillCurrent(int track, const TrackEntry* entry) const;
     static double ReadyTime(const TrackEntry& previous, const TrackEntry& next);
 
@@ -130,6 +136,7 @@ private:
     std::array<Track, kTracks> tracks_;
     std::vector<std::unique_ptr<TrackEntry>> retired_;
     Guard guard_;
+    bool updating_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
