@@ -43,6 +43,10 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
 
+std::map<std::string, PreferenceStore::StoredValue> PreferenceStore::Snapshot() const {
+    return {values_.begin(), values_.end()};
+}
+
 void PreferenceStore::SetInt(const std::string& key, int value) { Write(key, static_cast<int32_t>(value)); }
 void PreferenceStore::SetFloat(const std::string& key, float value) { Write(key, value); }
 void PreferenceStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }

@@ -7,6 +7,7 @@
 // and if no file can be opened at all the store lives in memory. Errors are logged, never thrown.
 // Single-threaded use.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -35,6 +36,9 @@ public:
     void SetString(const std::string& key, const std::string& value); // UTF-8
 
     bool HasKey(const std::string& key) const;
+    // Every stored key with its value, sorted by key (for state dumps and relaunch checks).
+    using StoredValue = std::variant<int32_t, float, std::string>;
+    std::map<std::string, StoredValue> Snapshot() const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
@@ -48,7 +52,7 @@ public:
     bool IsReadOnly() const { return readOnly_; }
 
 private:
-    using Value = std::variant<int32_t, float, std::string>;
+    using Value = StoredValue;
     // The kind column on disk: the alternative's index in Value, plus one.
     enum Kind { IntKind = 1, FloatKind = 2, StringKind = 3 };
 

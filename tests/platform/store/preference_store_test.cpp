@@ -274,3 +274,24 @@ TEST(PreferenceStorePath, CreatesMissingFolders) {
 
 } // namespace
 } // namespace plat
+
+namespace plat {
+namespace {
+
+TEST_F(PreferenceFileTest, SnapshotListsEveryKeyWithItsKindAfterReopening) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("Coins", 300);
+        store.SetFloat("key_Music", 0.4f);
+        store.SetString("nextspin", "");
+        store.SetInt("gone", 1);
+        store.DeleteKey("gone");
+    }
+    PreferenceStore store(file);
+    const std::map<std::string, PreferenceStore::StoredValue> expected{
+        {"Coins", int32_t{300}}, {"key_Music", 0.4f}, {"nextspin", std::string()}};
+    EXPECT_EQ(store.Snapshot(), expected);
+}
+
+} // namespace
+} // namespace plat
