@@ -1,0 +1,232 @@
+#include "app/run_loop.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "app/input_player.hpp"
+#include "app/scene_assembly.hpp"
+#include "app/state_dump.hpp"
+#include "platform/audio/audio_output.hpp"
+#include "platform/core/convert.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/display.hpp"
+#include "platform/render/scene_renderer.hpp"
+#include "platform/render/window_events.hpp"
+#include "platform/store/preference_store.hpp"
+#include "platform/ui/screen.hpp"
+
+namespace app {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr plat::Micros kMaxWindowStep = 100000;   // a long stall still advances at most 0.1 s
+constexpr auto kMinWindowFrame = std::chrono::milliseconds(4); // when vsync does not hold frames back
+
+std::optional<std::vector<InputEvent>> LoadInput(const std::string& file) {
+    if (file.empty()) return std::vector<InputEvent>{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "--input %s: cannot read the file\n", file.c_str());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto events = ParseInputScript(text.str(), error);
+    if (!events) std::fprintf(stderr, "--input %s: %s\n", file.c_str(), error.c_str());
+    return events;
+}
+
+// The screenshots still to take, in time order.
+class ScreenshotQueue {
+public:
+    explicit ScreenshotQueue(std::vector<Screenshot> shots) : shots_(std::move(shots)) {
+        std::stable_sort(shots_.begin(), shots_.end(), [](auto& a, auto& b) { return a.atSeconds < b.atSeconds; });
+    }
+    bool Due(plat::Micros now) const { return next_ < shots_.size() && plat::SecondsToMicros(shots_[next_].atSeconds) <= now; }
+    const Screenshot& Next() const { return shots_[next_]; }
+    void Pop() { ++next_; }
+    bool empty() const { return next_ >= shots_.size(); }
+    double lastSeconds() const { return shots_.empty() ? 0 : shots_.back().atSeconds; }
+
+private:
+    std::vector<Screenshot> shots_;
+    size_t next_ = 0;
+};
+
+class Run {
+public:
+    Run(const Options& options, std::vector<InputEvent> input)
+        : options_(options), input_(std::move(input)), shots_(options.screenshots) {}
+
+    int Go() {
+        OpenDisplay();
+        AssembleScene(scene_, options_, dump_);
+        dump_.Add("frames", [] { return plat::Json(plat::Time::frameCount()); });
+        dump_.Add("time", [] { return plat::Json(static_cast<double>(plat::Time::UnscaledNowMicros()) / 1e6); });
+        if (options_.autoplay) plat::Log::Info("--autoplay: there is no match to play yet");
+        scene_.Load();
+        if (display_ && display_->windowed()) WindowLoop();
+        else HeadlessLoop();
+
+        scene_.RaiseApplicationQuit();
+        if (!failed_ && !shots_.empty()) {
+            plat::Log::Error("screenshot ", shots_.Next().file, " at ", shots_.Next().atSeconds, " s was not taken: the run ended at ",
+                             plat::Time::unscaledTime(), " s");
+            failed_ = true;
+        }
+        renderer_.reset();
+        return failed_ ? 1 : 0;
+    }
+
+    plat::Json Dump() const { return dump_.Build(); }
+
+private:
+    void OpenDisplay() {
+        if (!options_.headless) {
+            std::string why;
+            display_ = plat::Display::Window("Stick Shooter", kWidth, kHeight, why);
+            if (!display_) plat::Log::Info(why, ": running headless");
+        }
+        if (display_) {
+            plat::Screen::SetSize(display_->width(), display_->height());
+            renderer_ = std::make_unique<plat::SceneRenderer>(*display_);
+            events_ = std::make_unique<plat::WindowEvents>(*display_);
+            plat::AudioOutput::Instance().Open();
+        } else {
+            plat::Screen::SetSize(kWidth, kHeight);
+        }
+    }
+
+    // Draws offscreen the first time a screenshot needs it.
+    void EnsureOffscreen() {
+        if (display_) return;
+        display_ = plat::Display::Offscreen(kWidth, kHeight);
+        if (display_) renderer_ = std::make_unique<plat::SceneRenderer>(*display_);
+    }
+
+    // Queues this frame's input; false stops the run.
+    bool FeedInput(plat::Micros frameTime) {
+        std::string error;
+        if (input_.QueueDue(scene_, frameTime, error)) return true;
+        plat::Log::Error(error);
+        failed_ = true;
+        return false;
+    }
+
+    void TakeDueScreenshots(bool drawn) {
+        const plat::Micros now = plat::Time::UnscaledNowMicros();
+        if (!shots_.Due(now)) return;
+        if (!drawn) {
+            EnsureOffscreen();
+            if (!renderer_) {
+                failed_ = true;
+                return;
+            }
+            renderer_->Draw(scene_);
+        }
+        while (shots_.Due(now)) {
+            std::string error;
+            if (display_->SavePng(shots_.Next().file, error)) {
+                plat::Log::Info("screenshot ", shots_.Next().file, " at ", plat::Time::unscaledTime(), " s");
+            } else {
+                plat::Log::Error("screenshot: ", error);
+                failed_ = true;
+            }
+            shots_.Pop();
+        }
+    }
+
+    void HeadlessLoop() {
+        const plat::Micros step = std::max<plat::Micros>(1, plat::SecondsToMicros(1.0 / options_.fps));
+        // Without --seconds the run lasts until its last screenshot and input event, and at least 1 s.
+        const double seconds = options_.seconds.value_or(std::max({1.0, shots_.lastSeconds(), input_.lastSeconds() + 0.1}));
+        const plat::Micros end = plat::SecondsToMicros(seconds);
+        while (plat::Time::UnscaledNowMicros() < end && !failed_) {
+            if (!FeedInput(plat::Time::UnscaledNowMicros() + step)) break;
+            scene_.Step(step);
+            TakeDueScreenshots(false);
+        }
+    }
+
+    void WindowLoop() {
+        using Clock = std::chrono::steady_clock;
+        // Without --seconds the window stays until it is closed.
+        const plat::Micros end = options_.seconds ? plat::SecondsToMicros(*options_.seconds) : INT64_MAX;
+        auto last = Clock::now();
+        while (!failed_) {
+            events_->Pump(scene_);
+            if (events_->quitRequested()) break;
+            if (events_->minimised()) { // game time stands still, as on a phone in the background
+                events_->Wait(100);
+                last = Clock::now();
+                continue;
+            }
+            const auto now = Clock::now();
+            if (now - last < kMinWindowFrame) std::this_thread::sleep_for(kMinWindowFrame - (now - last));
+            const auto frameStart = Clock::now();
+            const plat::Micros elapsed = std::chrono::duration_cast<std::chrono::microseconds>(frameStart - last).count();
+            last = frameStart;
+            const plat::Micros delta = std::min(elapsed, kMaxWindowStep);
+            if (!FeedInput(plat::Time::UnscaledNowMicros() + delta)) break;
+            scene_.Step(delta);
+            renderer_->Draw(scene_);
+            TakeDueScreenshots(true);
+            display_->Present();
+            if (plat::Time::UnscaledNowMicros() >= end) break;
+        }
+    }
+
+    const Options& options_;
+    InputPlayer input_;
+    ScreenshotQueue shots_;
+    StateDump dump_;
+    std::unique_ptr<plat::Display> display_;
+    std::unique_ptr<plat::SceneRenderer> renderer_;
+    std::unique_ptr<plat::WindowEvents> events_;
+    bool failed_ = false;
+    plat::Scene scene_; // last: torn down first, while the display still exists
+};
+
+} // namespace
+
+int RunGame(const Options& options) {
+    auto input = LoadInput(options.inputFile);
+    if (!input) return 2;
+
+    const std::filesystem::path dataDir = options.dataDir.empty() ? plat::DefaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    plat::Log::SetFile((dataDir / "game.log").string());
+    plat::PreferenceStore prefs((dataDir / "prefs.sqlite3").string());
+    plat::PlayerPrefs::Use(&prefs);
+    if (options.seed) {
+        plat::Random::InitState(*options.seed);
+        plat::GameRandom::Seed(*options.seed);
+    }
+
+    int code = 0;
+    plat::Json dump;
+    {
+        Run run(options, std::move(*input));
+        code = run.Go();
+        prefs.Save();
+        if (options.dumpState) dump = run.Dump();
+    }
+    plat::PlayerPrefs::Use(nullptr);
+    plat::AudioOutput::Instance().Close();
+    if (options.dumpState) std::printf("%s\n", dump.dump().c_str());
+    plat::Log::SetFile("");
+    return code;
+}
+
+} // namespace app

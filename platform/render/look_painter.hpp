@@ -1,0 +1,12 @@
+#pragma once
+// Internal to platform/render: paints a procedural look (see procedural_looks.hpp) into a new
+// ARGB surface of w x h pixels. The caller frees it.
+#include <SDL.h>
+
+#include <string_view>
+
+namespace plat {
+
+SDL_Surface* PaintLook(std::string_view spriteName, int w, int h);
+
+} // namespace plat
