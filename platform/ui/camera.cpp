@@ -30,16 +30,15 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
 Camera* Camera::main() {
     Scene* scene = Scene::Current();
     if (!scene) return nullptr;
-    UiSystem* ui = FindUi(*scene);
-    if (!ui) return nullptr;
+    const auto cameras = UiSystem::Live(*scene, &UiSystem::cameras);
     Camera* firstActive = nullptr;
-    for (auto* c : ui->cameras) {
+    for (auto* c : cameras) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->gameObject().tag == "MainCamera") return c;
         if (!firstActive) firstActive = c;
     }
     if (firstActive) return firstActive;
-    return ui->cameras.empty() ? nullptr : ui->cameras.front();
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
 void Camera::Awake() { UiSystem::Add(UiOf(scene()).cameras, this); }

@@ -73,9 +73,7 @@ bool IsOutermostCanvas(const Canvas& c) {
 // Active outermost canvases, bottom first.
 std::vector<Canvas*> CanvasesBottomFirst(Scene& scene) {
     std::vector<Canvas*> list;
-    UiSystem* ui = FindUi(scene);
-    if (!ui) return list;
-    for (auto* c : ui->canvases)
+    for (auto* c : UiSystem::Live(scene, &UiSystem::canvases))
         if (c->isActiveAndEnabled() && !c->gameObject().destroyed() && IsOutermostCanvas(*c)) list.push_back(c);
     std::vector<std::pair<Canvas*, std::vector<int>>> keyed;
     for (auto* c : list) keyed.emplace_back(c, ScenePosition(c->gameObject()));

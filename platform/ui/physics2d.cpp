@@ -41,10 +41,8 @@ bool OnLayer(const GameObject& o, int mask) {
 RaycastHit2D Physics2D::Raycast(Scene& scene, const Camera& camera, Vec2 screenPoint, std::string_view tag,
                                 int layerMask) {
     RaycastHit2D hit;
-    UiSystem* ui = FindUi(scene);
-    if (!ui) return hit;
     const Vec3 world = camera.ScreenToWorldPoint(screenPoint);
-    for (auto* c : ui->colliders) {
+    for (auto* c : UiSystem::Live(scene, &UiSystem::colliders)) {
         if (!c->isActiveAndEnabled() || c->gameObject().destroyed()) continue;
         if (!tag.empty() && c->gameObject().tag != tag) continue;
         if (!OnLayer(c->gameObject(), layerMask)) continue;
@@ -59,9 +57,7 @@ RaycastHit2D Physics2D::Raycast(Scene& scene, const Camera& camera, Vec2 screenP
 
 std::vector<Collider2D*> Physics2D::OverlapPoint(Scene& scene, Vec3 world) {
     std::vector<Collider2D*> out;
-    UiSystem* ui = FindUi(scene);
-    if (!ui) return out;
-    for (auto* c : ui->colliders)
+    for (auto* c : UiSystem::Live(scene, &UiSystem::colliders))
         if (c->isActiveAndEnabled() && !c->gameObject().destroyed() && c->OverlapPoint(world)) out.push_back(c);
     return out;
 }

@@ -93,8 +93,8 @@ Vec2 ScrollRect::CalculateOffset(Vec2 localDelta) const {
         const float delta = On(localDelta, axis) * On(scale, axis);
         const float lo = On(b.min(), axis) + delta;
         const float hi = On(b.max(), axis) + delta;
-        const float minOffset = On(v.min(), axis) - lo; // > 0: a gap opens at the low edge
-        const float maxOffset = On(v.max(), axis) - hi; // < 0 ... > 0: a gap opens at the high edge
+        const float minOffset = On(v.min(), axis) - lo; // below 0: a gap at the low edge
+        const float maxOffset = On(v.max(), axis) - hi; // above 0: a gap at the high edge
         float canvasOffset = 0;
         if (minOffset < -0.001f)
             canvasOffset = minOffset;
@@ -122,7 +122,7 @@ void ScrollRect::OnInitializePotentialDrag(const PointerEvent&) { velocity = {};
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {
     if (!content || !isActiveAndEnabled()) return;
     dragging_ = true;
-    pointerStart_ = PointerCanvas(e.position);
+    pointerStart_ = PointerCanvas(e.pressPosition); // the content stays under the finger from the press on
     contentStart_ = content->anchoredPosition;
 }
 

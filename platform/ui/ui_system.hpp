@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/scene.hpp"
+
 namespace plat {
 
 class Scene;
@@ -34,11 +36,19 @@ public:
 
     void LateFrame();
 
+    // The components of a kind as listed above; before the scene has loaded (nothing is awake yet)
+    // a search of the whole scene, so a scene can be queried as soon as it is built.
+    template <class T> static std::vector<T*> Live(Scene& scene, std::vector<T*> UiSystem::*list) {
+        if (!scene.loaded()) return scene.findAll<T>();
+        UiSystem* ui = scene.FindExtension<UiSystem>();
+        return ui ? ui->*list : std::vector<T*>{};
+    }
+
 private:
     Scene& scene_;
 };
 
-// The scene's UI system, made on first use; null only while no scene exists.
+// The scene's UI system, made on first use.
 UiSystem& UiOf(Scene& scene);
 // Without making one (for OnDestroy during teardown).
 UiSystem* FindUi(Scene& scene);

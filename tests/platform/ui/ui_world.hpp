@@ -1,0 +1,56 @@
+#pragma once
+// A World with a 1280 x 720 screen, one canvas and helpers that tap through the input system.
+#include <string>
+#include <vector>
+
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/screen.hpp"
+#include "platform/ui/ui_builders.hpp"
+#include "tests/support/world.hpp"
+
+namespace ui_testing {
+
+// Restores the screen size every test expects.
+struct ScreenSize {
+    ScreenSize(int w, int h) { plat::Screen::SetSize(w, h); }
+    ~ScreenSize() { plat::Screen::SetSize(1280, 720); }
+};
+
+class UiWorld {
+public:
+    std::vector<std::string> clicks; // names of the buttons clicked, in order (before the world)
+    ScreenSize screen{1280, 720};
+    testing_support::World world;
+    plat::GameObject& canvas = plat::ui::MakeCanvas(world.scene());
+
+    plat::Scene& scene() { return world.scene(); }
+    plat::InputSystem& input() { return scene().Extension<plat::InputSystem>(); }
+
+    plat::Button& AddButton(const std::string& name, const plat::ui::RectSpec& spec, plat::GameObject* parent = nullptr) {
+        auto& b = plat::ui::MakeButton(scene(), parent ? parent : &canvas, name, spec);
+        b.onClick.AddListener([this, name] { clicks.push_back(name); });
+        return b;
+    }
+    // A press in one frame and the release in the next.
+    void Tap(plat::Vec2 screenPoint) {
+        input().PointerDown(screenPoint);
+        world.Step();
+        input().PointerUp(screenPoint);
+        world.Step();
+    }
+    void Drag(plat::Vec2 from, plat::Vec2 to, int steps) {
+        input().PointerDown(from);
+        world.Step();
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            input().PointerMove(from + (to - from) * t);
+            world.Step();
+        }
+        input().PointerUp(to);
+        world.Step();
+    }
+};
+
+} // namespace ui_testing
