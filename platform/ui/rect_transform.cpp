@@ -5,7 +5,6 @@
 #include "platform/core/game_object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/screen.hpp"
-#include "platform/ui/ui_system.hpp"
 
 namespace plat {
 namespace {
@@ -33,36 +32,47 @@ RectTransform* RectTransform::parentRect() const {
     return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 
-bool RectTransform::IsCanvasRoot() const { return !parentRect() && gameObject().GetComponent<Canvas>(); }
+Rect RectTransform::Placement::canvasRect() const {
+    const Vec2 a = origin + Mul(scale, local.min());
+    const Vec2 b = origin + Mul(scale, local.max());
+    return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
 
-RectTransform::Frame RectTransform::Compute() const {
-    // Reading a rectangle brings the transform in line; behaviours are never const objects.
+RectTransform::Placement RectTransform::Place() const {
+    if (RectTransform* prt = parentRect()) {
+        const Placement parent = prt->Place();
+        return PlaceIn(&parent, {});
+    }
+    return PlaceIn(nullptr, CanvasSizeOf(canvas()));
+}
+
+RectTransform::Placement RectTransform::PlaceIn(const Placement* parent, Vec2 canvasSize) const {
+    // Placing an element brings its transform in line; behaviours are never const objects.
     auto* self = const_cast<RectTransform*>(this);
     Vec3& localPosition = self->transform().localPosition;
-    Frame f;
-    if (IsCanvasRoot()) {
-        const Vec2 size = CanvasSizeOf(canvas());
-        f.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-        f.origin = Mul(pivot, size);
-        f.scale = {1, 1};
-        localPosition.x = f.origin.x;
-        localPosition.y = f.origin.y;
-        self->lastLocal_ = f.origin;
+    Placement p;
+    if (!parent && gameObject().GetComponent<Canvas>()) {
+        // The canvas's own rectangle is the whole canvas; its transform puts the canvas's
+        // bottom-left corner at the world origin.
+        p.local = {-pivot.x * canvasSize.x, -pivot.y * canvasSize.y, canvasSize.x, canvasSize.y};
+        p.origin = Mul(pivot, canvasSize);
+        p.scale = {1, 1};
+        localPosition.x = p.origin.x;
+        localPosition.y = p.origin.y;
+        self->lastLocal_ = p.origin;
         self->lastAnchored_ = anchoredPosition;
         self->synced_ = true;
-        return f;
+        return p;
     }
-    Frame parent;
-    if (auto* prt = parentRect()) {
-        parent = prt->Compute();
-    } else {
-        const Vec2 size = CanvasSizeOf(canvas());
-        parent.local = {0, 0, size.x, size.y};
-        parent.origin = {0, 0};
-        parent.scale = {1, 1};
+    Placement full;
+    if (!parent) {
+        full.local = {0, 0, canvasSize.x, canvasSize.y};
+        full.origin = {0, 0};
+        full.scale = {1, 1};
+        parent = &full;
     }
-    const Vec2 pmin = parent.local.min();
-    const Vec2 psize = parent.local.size();
+    const Vec2 pmin = parent->local.min();
+    const Vec2 psize = parent->local.size();
     const Vec2 aMin = pmin + Mul(anchorMin, psize);
     const Vec2 aMax = pmin + Mul(anchorMax, psize);
     const Vec2 size = (aMax - aMin) + sizeDelta;
@@ -83,34 +93,27 @@ RectTransform::Frame RectTransform::Compute() const {
     self->lastAnchored_ = anchoredPosition;
     self->synced_ = true;
 
-    f.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    p.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     const Vec3& ls = transform().localScale;
-    f.origin = parent.origin + Mul(parent.scale, local);
-    f.scale = Mul(parent.scale, Vec2{ls.x, ls.y});
-    return f;
+    p.origin = parent->origin + Mul(parent->scale, local);
+    p.scale = Mul(parent->scale, Vec2{ls.x, ls.y});
+    return p;
 }
 
-Rect RectTransform::rect() const { return Compute().local; }
-
-Rect RectTransform::CanvasRect() const {
-    const Frame f = Compute();
-    const Vec2 a = f.origin + Mul(f.scale, f.local.min());
-    const Vec2 b = f.origin + Mul(f.scale, f.local.max());
-    return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
-}
-
-Vec2 RectTransform::CanvasPivot() const { return Compute().origin; }
-Vec2 RectTransform::CanvasScale() const { return Compute().scale; }
+Rect RectTransform::rect() const { return Place().local; }
+Rect RectTransform::CanvasRect() const { return Place().canvasRect(); }
+Vec2 RectTransform::CanvasPivot() const { return Place().origin; }
+Vec2 RectTransform::CanvasScale() const { return Place().scale; }
 
 Vec2 RectTransform::LocalToCanvas(Vec2 local) const {
-    const Frame f = Compute();
-    return f.origin + Mul(f.scale, local);
+    const Placement p = Place();
+    return p.origin + Mul(p.scale, local);
 }
 
 Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const {
-    const Frame f = Compute();
-    const Vec2 d = canvasPoint - f.origin;
-    return {SafeDiv(d.x, f.scale.x), SafeDiv(d.y, f.scale.y)};
+    const Placement p = Place();
+    const Vec2 d = canvasPoint - p.origin;
+    return {SafeDiv(d.x, p.scale.x), SafeDiv(d.y, p.scale.y)};
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -138,17 +141,42 @@ void RectTransform::Stretch() {
     anchoredPosition = {0, 0};
 }
 
-void RectTransform::SyncTransform() { Compute(); }
+void RectTransform::SyncTransform() { Place(); }
 
-void RectTransform::Awake() {
-    UiSystem::Add(UiOf(scene()).rects, this);
-    SyncTransform();
-}
+void RectTransform::Awake() { SyncTransform(); }
 
 void RectTransform::OnEnable() { SyncTransform(); }
 
-void RectTransform::OnDestroy() {
-    if (auto* ui = FindUi(scene())) UiSystem::Remove(ui->rects, this);
+namespace {
+void SyncBelow(GameObject& o, const RectTransform::Placement* parent, Vec2 canvasSize, bool onCanvas) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    if (!onCanvas)
+        if (auto* c = o.GetComponent<Canvas>()) {
+            canvasSize = c->size(); // the outermost canvas holds the coordinates
+            onCanvas = true;
+        }
+    RectTransform::Placement here;
+    const RectTransform::Placement* below = nullptr;
+    if (auto* rt = o.GetComponent<RectTransform>()) {
+        here = rt->PlaceIn(parent, canvasSize);
+        below = &here;
+    }
+    for (auto* child : o.children()) SyncBelow(*child, below, canvasSize, onCanvas);
+}
+} // namespace
+
+void SyncRectTree(GameObject& root) {
+    Canvas* canvas = nullptr;
+    for (const GameObject* o = root.parent(); o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>()) canvas = c;
+    const RectTransform::Placement* parent = nullptr;
+    RectTransform::Placement above;
+    if (GameObject* p = root.parent())
+        if (auto* prt = p->GetComponent<RectTransform>()) {
+            above = prt->Place();
+            parent = &above;
+        }
+    SyncBelow(root, parent, CanvasSizeOf(canvas), canvas != nullptr);
 }
 
 } // namespace plat

@@ -13,13 +13,14 @@
 // parent's pivot (relative to the canvas's bottom-left below the canvas), so UI world positions are
 // canvas points. The link goes both ways: code that moves the Transform (a spawn at a position, a
 // local move) moves `anchoredPosition` with it. The sync runs whenever a rectangle is read and for
-// every element once per frame (Phase::Late).
+// every active element once per frame (Phase::Late, after layouts and scroll views).
 #include "platform/core/behaviour.hpp"
 #include "platform/core/math.hpp"
 
 namespace plat {
 
 class Canvas;
+class GameObject;
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -70,7 +71,7 @@ public:
     // Stretches the element over its whole parent.
     void Stretch();
 
-    // The nearest canvas above (or on) this object; null when there is none.
+    // The outermost canvas above (or on) this object, which holds its coordinates; null when none.
     Canvas* canvas() const;
     // The parent's RectTransform, null when the parent has none (or there is no parent).
     RectTransform* parentRect() const;
@@ -78,23 +79,31 @@ public:
     // Brings the Transform and the rectangle in line (see the top of this file).
     void SyncTransform();
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override;
-
-private:
-    struct Frame {
+    // Where an element lies on its canvas. For walks over a whole tree (drawing, hit tests), placing
+    // each element from its parent's placement costs one step per element instead of one per ancestor.
+    struct Placement {
         Rect local;  // the rectangle in the element's own space
         Vec2 origin; // the pivot in canvas coordinates
         Vec2 scale;  // canvas units per local unit
+        Rect canvasRect() const;
     };
-    // Syncs the chain up to the canvas and places the element.
-    Frame Compute() const;
-    bool IsCanvasRoot() const;
+    // Places the element (syncing the chain up to the canvas).
+    Placement Place() const;
+    // Places the element below a parent whose placement is known; null: the parent has no rectangle
+    // and the element lies on the full canvas of that size.
+    Placement PlaceIn(const Placement* parent, Vec2 canvasSize) const;
+
+    void Awake() override;
+    void OnEnable() override;
+
+private:
 
     bool synced_ = false;
     Vec2 lastLocal_;
     Vec2 lastAnchored_;
 };
+
+// Syncs every active element in the subtree, top-down (the per-frame pass).
+void SyncRectTree(GameObject& root);
 
 } // namespace plat

@@ -20,7 +20,8 @@ void UiSystem::LateFrame() {
         ScrollRect* view = scrollRects[i];
         if (view->isActiveAndEnabled()) scene_.SafeCall(&view->gameObject(), "scroll view", [&] { view->LateStep(dt); });
     }
-    for (size_t i = 0; i < rects.size(); ++i) rects[i]->SyncTransform();
+    const auto roots = scene_.roots();
+    for (auto* root : roots) SyncRectTree(*root);
 }
 
 UiSystem& UiOf(Scene& scene) { return scene.Extension<UiSystem>(); }

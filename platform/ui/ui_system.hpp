@@ -1,7 +1,7 @@
 #pragma once
-// The per-scene UI bookkeeping: which cameras, canvases, rectangles, layout groups, scroll views and
-// colliders exist, and the once-per-frame work in Phase::Late (layouts, then scroll views, then the
-// transform sync of every rectangle).
+// The per-scene UI bookkeeping: which cameras, canvases, layout groups, scroll views and colliders
+// exist, and the once-per-frame work in Phase::Late (layouts, then scroll views, then the transform
+// sync of every active rectangle).
 #include <algorithm>
 #include <vector>
 
@@ -29,7 +29,6 @@ public:
     // Each in order of Awake.
     std::vector<Camera*> cameras;
     std::vector<Canvas*> canvases;
-    std::vector<RectTransform*> rects;
     std::vector<LayoutGroup*> layouts;
     std::vector<ScrollRect*> scrollRects;
     std::vector<Collider2D*> colliders;
