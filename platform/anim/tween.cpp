@@ -57,8 +57,13 @@ void TweenCore::Complete() {
         value->Capture();
     }
     const bool endsAtStart = loopType == LoopType::Yoyo && loops > 1 && loops % 2 == 0;
-    value->Apply(endsAtStart ? 0.0f : 1.0f);
-    if (onUpdate) onUpdate();
+    try {
+        value->Apply(endsAtStart ? 0.0f : 1.0f);
+        if (onUpdate) onUpdate();
+    } catch (...) {
+        End(false);
+        throw;
+    }
     End(true);
 }
 
@@ -165,11 +170,6 @@ bool Tween::IsPlaying() const {
     return c && !c->paused;
 }
 
-bool Tween::IsComplete() const {
-    auto core = core_.lock();
-    return core && core->state == detail::TweenCore::State::Completed;
-}
-
 float Tween::Duration() const {
     auto core = core_.lock();
     return core ? static_cast<float>(core->duration) / 1e6f : 0.0f;
@@ -207,7 +207,14 @@ void TweenRunner::Update() {
     for (size_t i = 0; i < count; ++i) {
         detail::TweenCore* t = tweens_[i].get(); // stays in the list until the sweep below
         if (!t->alive() || t->createdFrame == frame) continue;
-        scene_.SafeCall(t->targetPtr, "tween", [t] { t->Step(); });
+        scene_.SafeCall(t->targetPtr, "tween", [t] {
+            try {
+                t->Step();
+            } catch (...) {
+                t->End(false); // a tween whose property throws is stopped, not retried every frame
+                throw;
+            }
+        });
     }
     std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenCore>& t) { return !t->alive(); });
 }

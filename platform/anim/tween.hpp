@@ -131,7 +131,6 @@ public:
 
     bool IsActive() const;   // neither killed nor completed
     bool IsPlaying() const;  // active and not paused (also while waiting out its delay)
-    bool IsComplete() const; // ended by reaching its end or by Complete
     float Duration() const;  // of one loop, in seconds
 
 private:

@@ -58,7 +58,7 @@ std::vector<std::int16_t> Music(std::uint32_t h) {
     static constexpr std::array<double, 6> kScale{261.63, 293.66, 329.63, 392.00, 440.00, 523.25};
     constexpr double kNote = 0.25, kLength = 8.0;
     std::array<int, 16> phrase{};
-    for (size_t i = 0; i < phrase.size(); ++i) phrase[i] = static_cast<int>((h >> (i % 8 * 4)) + i * 7) % 6;
+    for (size_t i = 0; i < phrase.size(); ++i) phrase[i] = static_cast<int>(((h >> (i % 8 * 4)) + i * 7) % 6);
     return Render(kLength, 0.22, [&](double t) {
         const auto step = static_cast<size_t>(t / kNote);
         const double inNote = t - static_cast<double>(step) * kNote;
