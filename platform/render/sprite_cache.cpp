@@ -77,7 +77,11 @@ SDL_Texture* SpriteCache::Get(const std::string& name, float pixelW, float pixel
     if (SDL_Surface* surface = PaintLook(name, w, h)) {
         it->second.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
-        if (it->second.texture) SDL_SetTextureBlendMode(it->second.texture, SDL_BLENDMODE_BLEND);
+        if (it->second.texture) {
+            SDL_SetTextureBlendMode(it->second.texture, SDL_BLENDMODE_BLEND);
+            // Procedural pictures are drawn at sizes other than their own: smooth, not blocky.
+            SDL_SetTextureScaleMode(it->second.texture, SDL_ScaleModeLinear);
+        }
     }
     return it->second.texture;
 }

@@ -1,0 +1,108 @@
+// Sprites without picture files still look like what their names say.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/display.hpp"
+#include "platform/render/procedural_looks.hpp"
+#include "platform/render/scene_renderer.hpp"
+#include "platform/ui/camera.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/screen.hpp"
+#include "platform/ui/ui_builders.hpp"
+#include "tests/support/world.hpp"
+
+namespace {
+
+using plat::LookKind;
+
+TEST(ProceduralLooks, NamesPickTheirKind) {
+    const struct {
+        const char* name;
+        LookKind kind;
+    } cases[] = {
+        {"", LookKind::Plain},          {"white", LookKind::Plain},          {"UI/Square", LookKind::Plain},
+        {"BG/bg1", LookKind::Background}, {"BG/bg8", LookKind::Background},  {"bg12", LookKind::Background},
+        {"menu_background", LookKind::Background},
+        {"btnPlay", LookKind::Button},  {"UI/Button_Green", LookKind::Button},
+        {"icon_shop", LookKind::Icon},  {"UI/coin", LookKind::Icon},         {"star_gold", LookKind::Icon},
+        {"panel_frame", LookKind::Panel}, {"bgm_slider", LookKind::Panel},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::ClassifySprite(c.name), c.kind) << c.name;
+
+    EXPECT_EQ(plat::BackgroundNumber("BG/bg3"), 3);
+    EXPECT_EQ(plat::BackgroundNumber("BG/bg9"), 1);
+    EXPECT_EQ(plat::LookColor("btnPlay"), plat::LookColor("btnPlay"));
+    EXPECT_NE(plat::LookColor("btnPlay"), plat::LookColor("btnShop"));
+}
+
+// Draws each sprite name into its own cell of a 4 x 4 grid (320 x 180 reference units each).
+class LookGallery : public ::testing::Test {
+protected:
+    LookGallery() {
+        plat::Screen::SetSize(1280, 720);
+        world.Create("Main Camera").AddComponent<plat::Camera>().backgroundColor = {0, 0, 0, 1};
+        canvas = &plat::ui::MakeCanvas(world.scene());
+    }
+
+    plat::Capture Draw(const std::vector<std::string>& sprites) {
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const float x = static_cast<float>(i % 4) * 320, y = 540 - static_cast<float>(i / 4) * 180;
+            plat::ui::MakeImage(world.scene(), canvas, sprites[i], plat::ui::RectSpec::BottomLeft(x + 10, y + 10, 300, 160),
+                                sprites[i], {1, 1, 1, 1});
+        }
+        world.Load();
+        world.Step();
+        auto display = plat::Display::Offscreen(1280, 720);
+        plat::SceneRenderer renderer(*display);
+        renderer.Draw(world.scene());
+        if (const char* dir = std::getenv("RENDER_TEST_PNG_DIR")) {
+            std::string ignored;
+            display->SavePng(std::string(dir) + "/looks.png", ignored);
+        }
+        return display->Read();
+    }
+
+    // The cell's pixels as one string, to compare pictures.
+    static std::string Cell(const plat::Capture& c, size_t i) {
+        std::string out;
+        const int x0 = static_cast<int>(i % 4) * 320 + 10, y0 = static_cast<int>(i / 4) * 180 + 10;
+        for (int y = y0; y < y0 + 160; y += 4)
+            for (int x = x0; x < x0 + 300; x += 4) {
+                const plat::Rgba p = c.At(x, y);
+                out.append({static_cast<char>(p.r), static_cast<char>(p.g), static_cast<char>(p.b)});
+            }
+        return out;
+    }
+
+    testing_support::World world;
+    plat::GameObject* canvas = nullptr;
+};
+
+TEST_F(LookGallery, EightDistinctBackgroundsAndVisibleButtonsAndIcons) {
+    const std::vector<std::string> sprites = {"BG/bg1", "BG/bg2", "BG/bg3",   "BG/bg4",     "BG/bg5",    "BG/bg6",
+                                              "BG/bg7", "BG/bg8", "btnPlay",  "btnShop",    "icon_coin", "icon_star",
+                                              "heart",  "lock",   "btnClose", "panel_frame"};
+    const plat::Capture frame = Draw(sprites);
+    std::vector<std::string> cells;
+    for (size_t i = 0; i < sprites.size(); ++i) cells.push_back(Cell(frame, i));
+    for (size_t a = 0; a < 8; ++a)
+        for (size_t b = a + 1; b < 8; ++b) EXPECT_NE(cells[a], cells[b]) << sprites[a] << " looks like " << sprites[b];
+    // Every look covers the middle of its cell (nothing is left black).
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const plat::Rgba mid = frame.At(static_cast<int>(i % 4) * 320 + 160, static_cast<int>(i / 4) * 180 + 90);
+        EXPECT_GT(mid.r + mid.g + mid.b, 60) << sprites[i];
+    }
+}
+
+TEST_F(LookGallery, TheSameNameGivesTheSamePicture) {
+    const plat::Capture frame = Draw({"BG/bg5", "btnPlay", "icon_gem", "BG/bg5", "btnPlay", "icon_gem"});
+    EXPECT_EQ(Cell(frame, 0), Cell(frame, 3));
+    EXPECT_EQ(Cell(frame, 1), Cell(frame, 4));
+    EXPECT_EQ(Cell(frame, 2), Cell(frame, 5));
+}
+
+} // namespace

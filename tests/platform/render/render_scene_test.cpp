@@ -1,0 +1,213 @@
+// Headless frames of small scenes, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <memory>
+
+#include "platform/anim/figure_catalogue.hpp"
+#include "platform/anim/skeleton_animation.hpp"
+#include "platform/anim/skeleton_graphic.hpp"
+#include "platform/render/display.hpp"
+#include "platform/render/procedural_looks.hpp"
+#include "platform/render/scene_renderer.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/camera.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/screen.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_builders.hpp"
+#include "tests/support/world.hpp"
+
+namespace {
+
+using plat::Color;
+using plat::Rgba;
+using plat::ui::RectSpec;
+
+// One bone standing up 100 units from the feet, with a red ball at its top.
+constexpr const char* kPin = R"({
+  "bones": [{"name": "root", "stick": false},
+            {"name": "body", "parent": "root", "rotation": 90, "length": 100}],
+  "slots": [{"name": "ball", "bone": "body", "attachment": "ball"}],
+  "attachments": {"ball": {"kind": "circle", "offset": [100, 0], "radius": 20, "color": "#ff0000"}},
+  "skins": {"default": {"ball": ["ball"]}}
+})";
+
+Rgba ToRgba(Color c) {
+    auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(v, 0.f), 1.f) * 255)); };
+    return {channel(c.r), channel(c.g), channel(c.b), 255};
+}
+
+bool Close(Rgba got, Rgba want, int tolerance) {
+    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    return !off(got.r, want.r) && !off(got.g, want.g) && !off(got.b, want.b);
+}
+
+::testing::AssertionResult Near(Rgba got, Rgba want, int tolerance = 6) {
+    if (!Close(got, want, tolerance))
+        return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") want ("
+                                             << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// A 640 x 360 screen: the 1280 x 720 reference canvas at half scale, a camera 10 units high
+// (36 pixels per world unit). Pixel rows count from the top.
+class RenderScene : public ::testing::Test {
+protected:
+    static constexpr int kW = 640, kH = 360;
+    const Color kSky{0.2f, 0.3f, 0.4f, 1};
+
+    RenderScene() {
+        plat::Screen::SetSize(kW, kH);
+        plat::FigureCatalogue::Register("test_pin", kPin);
+        auto& cam = world.Create("Main Camera");
+        cam.tag = "MainCamera";
+        cam.AddComponent<plat::Camera>().backgroundColor = kSky;
+        canvas = &plat::ui::MakeCanvas(world.scene());
+    }
+    ~RenderScene() override { plat::Screen::SetSize(1280, 720); }
+
+    plat::Capture Frame() {
+        world.Load();
+        world.Step();
+        plat::SceneRenderer renderer(*display);
+        renderer.Draw(world.scene());
+        stats = renderer.lastStats();
+        if (const char* dir = std::getenv("RENDER_TEST_PNG_DIR")) {
+            std::string ignored;
+            display->SavePng(std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png", ignored);
+        }
+        return display->Read();
+    }
+
+    testing_support::World world;
+    std::unique_ptr<plat::Display> display = plat::Display::Offscreen(kW, kH);
+    plat::GameObject* canvas = nullptr;
+    plat::RenderStats stats;
+};
+
+TEST_F(RenderScene, ButtonWithLabelImageAndStickFigure) {
+    // A plain red image in the bottom-left quarter of the reference canvas: (0..640, 0..360) -> pixels x 0..320, y 180..360.
+    plat::ui::MakeImage(world.scene(), canvas, "red", RectSpec::BottomLeft(0, 0, 640, 360), "", {1, 0, 0, 1});
+    // A button with a white label at the canvas centre, 400 x 160 reference units -> 200 x 80 pixels.
+    auto& button = plat::ui::MakeButton(world.scene(), canvas, "btnPlay", RectSpec::Centered(0, 0, 400, 160), "PLAY", "btnPlay");
+    auto* label = button.gameObject().ChildByName("Text")->GetComponent<plat::Text>();
+    label->color = {1, 1, 1, 1};
+    label->fontSize = 60;
+    // A figure in the world standing at (5, -2): its feet 72 pixels below the centre, 180 to the right.
+    auto& figure = world.Create("pin");
+    figure.transform().localPosition = {5, -2, 0};
+    figure.AddComponent<plat::SkeletonAnimation>("test_pin");
+
+    const plat::Capture frame = Frame();
+    ASSERT_EQ(frame.width, kW);
+    ASSERT_EQ(frame.height, kH);
+
+    EXPECT_TRUE(Near(frame.At(5, 5), ToRgba(kSky))) << "the camera's background";
+    EXPECT_TRUE(Near(frame.At(100, 300), {255, 0, 0, 255})) << "the image";
+    EXPECT_TRUE(Near(frame.At(330, 100), ToRgba(kSky))) << "outside everything";
+
+    // The button: its rounded panel in the colour of its sprite name at mid height near its left edge.
+    EXPECT_TRUE(Near(frame.At(232, 180), ToRgba(plat::LookColor("btnPlay")), 12));
+    // The label: white glyph pixels in the button's middle, and none outside it.
+    int white = 0, whiteOutside = 0;
+    for (int y = 140; y < 220; ++y)
+        for (int x = 220; x < 420; ++x) {
+            const bool inLabel = x > 250 && x < 390 && y > 150 && y < 210;
+            if (Close(frame.At(x, y), {255, 255, 255, 255}, 10)) ++(inLabel ? white : whiteOutside);
+        }
+    EXPECT_GT(white, 150);
+    EXPECT_EQ(whiteOutside, 0);
+
+    // The figure: the stick is dark half-way up (pixel x 500, feet at y 252, body 36 pixels long),
+    // the red ball sits on its top, and nothing is drawn beside it.
+    EXPECT_LT(frame.At(500, 234).r, 60);
+    EXPECT_LT(frame.At(500, 234).b, 60);
+    EXPECT_TRUE(Near(frame.At(500, 216), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(frame.At(520, 234), ToRgba(kSky)));
+
+    EXPECT_EQ(stats.figures, 1);
+    EXPECT_EQ(stats.texts, 1);
+    EXPECT_EQ(stats.images, 2);
+}
+
+TEST_F(RenderScene, FillsAlphaAndSortingOrder) {
+    // Horizontal fill: the left 30% of a white bar (reference 0..1000 -> pixels 0..500, rows 0..50).
+    auto& bar = plat::ui::MakeImage(world.scene(), canvas, "bar", RectSpec::BottomLeft(0, 620, 1000, 100), "", {1, 1, 1, 1});
+    bar.type = plat::Image::Type::Filled;
+    bar.fillAmount = 0.3f;
+    // Half alpha through a canvas group: a white square over the sky blends half-way.
+    auto& faded = plat::ui::MakeRect(world.scene(), canvas, "faded", RectSpec::BottomLeft(0, 0, 200, 200));
+    faded.AddComponent<plat::CanvasGroup>().alpha = 0.5f;
+    plat::ui::MakeImage(world.scene(), &faded, "square", RectSpec::Stretch(), "", {1, 1, 1, 1});
+    // A canvas created first but sorted on top covers a later one.
+    auto& top = plat::ui::MakeCanvas(world.scene(), "Top", 5);
+    plat::ui::MakeImage(world.scene(), &top, "green", RectSpec::BottomLeft(1000, 0, 280, 200), "", {0, 1, 0, 1});
+    auto& low = plat::ui::MakeCanvas(world.scene(), "Low", 1);
+    plat::ui::MakeImage(world.scene(), &low, "blue", RectSpec::BottomLeft(1000, 0, 280, 200), "", {0, 0, 1, 1});
+
+    const plat::Capture frame = Frame();
+    EXPECT_TRUE(Near(frame.At(100, 20), {255, 255, 255, 255})) << "inside the fill";
+    EXPECT_TRUE(Near(frame.At(200, 20), ToRgba(kSky))) << "past the fill";
+    const Rgba half = ToRgba({(1 + kSky.r) / 2, (1 + kSky.g) / 2, (1 + kSky.b) / 2, 1});
+    EXPECT_TRUE(Near(frame.At(50, 330), half));
+    EXPECT_TRUE(Near(frame.At(600, 330), {0, 255, 0, 255}));
+}
+
+TEST_F(RenderScene, RichTextColourAndHiddenBranches) {
+    auto& text = plat::ui::MakeText(world.scene(), canvas, "label", RectSpec::Centered(0, 0, 1200, 200),
+                                    "<color=#00ff00><b>GO</b></color><i>!</i>", 120);
+    text.color = {0, 0, 0, 1};
+    auto& hidden = plat::ui::MakeImage(world.scene(), canvas, "hidden", RectSpec::BottomLeft(0, 0, 200, 200), "", {1, 0, 0, 1});
+    hidden.gameObject().SetActive(false);
+
+    const plat::Capture frame = Frame();
+    int green = 0, black = 0;
+    for (int y = 130; y < 230; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (Close(frame.At(x, y), {0, 255, 0, 255}, 10)) ++green;
+            if (Close(frame.At(x, y), {0, 0, 0, 255}, 10)) ++black;
+        }
+    EXPECT_GT(green, 400) << "the tagged run in its colour";
+    EXPECT_GT(black, 20) << "the untagged '!' in the text's colour";
+    EXPECT_TRUE(Near(frame.At(50, 330), ToRgba(kSky))) << "an inactive image is not drawn";
+}
+
+TEST_F(RenderScene, UiFigureFollowsItsElement) {
+    auto& holder = plat::ui::MakeRect(world.scene(), canvas, "portrait", RectSpec::BottomLeft(100, 100, 10, 10));
+    holder.AddComponent<plat::SkeletonGraphic>("test_pin");
+    // The figure's feet sit at the element's pivot, its bottom-left corner (100, 100) -> pixel
+    // (50, 310); its ball 100 canvas units up -> 50 pixels higher.
+    const plat::Capture frame = Frame();
+    EXPECT_TRUE(Near(frame.At(50, 260), {255, 0, 0, 255}));
+    EXPECT_LT(frame.At(50, 285).g, 60);
+    EXPECT_TRUE(Near(frame.At(60, 285), ToRgba(kSky)));
+    EXPECT_EQ(stats.figures, 1);
+}
+
+TEST(Capture, PngRoundTripKeepsSizeAndSignature) {
+    plat::Capture c;
+    c.width = 3;
+    c.height = 2;
+    c.pixels.assign(6, Rgba{10, 20, 30, 255});
+    const auto path = std::filesystem::temp_directory_path() / ("render_capture_" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(plat::WritePng(c, path.string(), error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    std::string head(24, '\0');
+    in.read(head.data(), 24);
+    EXPECT_EQ(head.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(head.substr(12, 4), "IHDR");
+    EXPECT_EQ(static_cast<unsigned char>(head[19]), 3);
+    EXPECT_EQ(static_cast<unsigned char>(head[23]), 2);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(plat::WritePng(plat::Capture{}, path.string(), error));
+}
+
+} // namespace
