@@ -1,0 +1,436 @@
+#include "match/dorlak_controller.hpp"
+
+#include <algorithm>
+
+#include "core/config_manager.hpp"
+#include "match/figure_data.hpp"
+#include "match/game_controller.hpp"
+#include "platform/anim/skeleton.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
+
+namespace {
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// One of two animation names, each with even chance.
+const char* EitherOf(const char* first, const char* second) { return plat::Random::Range(0, 2) == 0 ? first : second; }
+
+bool IsBlazeGun(int gun) { return gun == 8 || gun == 11 || gun == 14; }
+
+// The two-hand pairs of the hand-switch guns: the name stem before the "7" (left half) or "5"
+// (right half) of each side's attachment.
+const char* HandSwitchStem(int gun) {
+    switch (gun) {
+    case 1: return "Gun_paint";
+    case 3: return "43";
+    case 4: return "mini_gun";
+    case 5: return "Ak";
+    case 7: return "Gun_sniper";
+    case 15: return "51";
+    default: return nullptr;
+    }
+}
+
+// A tap text of two different position digits 1..6.
+bool IsPair(const std::string& text) {
+    return text.size() == 2 && text[0] >= '1' && text[0] <= '6' && text[1] >= '1' && text[1] <= '6' && text[0] != text[1];
+}
+
+} // namespace
+
+DorlakController::DorlakController()
+    : IDgunRight{"colt_R", "Laze_R", "uzi_R", "De_R", "shotgun5_R", "_Ez_R", "Crossbow_Player_R", "Desert_Eagle_R",
+                 "Ice_Gun_R", "CupidBow_Player_R", "buuhand_R"},
+      IDgunLeft{"colt_L", "Laze_L", "uzi_L", "De_L", "shotgun7_L", "_Ez_L", "Crossbow_Player_L", "Desert_Eagle_L",
+                "Ice_Gun_L", "CupidBow_Player_L", "buuhand_L"},
+      IDgunOneHandRight{"435_R", "437_R", "Ak5_R", "Ak7_R", "515_R", "517_R", "Gun_paint5_R", "Gun_paint7_R",
+                        "Gun_sniper5_R", "Gun_sniper7_R", "mini_gun5_R", "mini_gun7_R"},
+      IDgunOneHandLeft{"435_L", "437_L", "Ak7_L", "Ak5_L", "515_L", "517_L", "Gun_paint5_L", "Gun_paint7_L",
+                       "Gun_sniper5_L", "Gun_sniper7_L", "mini_gun5_L", "mini_gun7_L"},
+      bulletTwoHandRight{"Default_R", "Blaze_R", "Ice_R"}, bulletTwoHandLeft{"Default_L", "Blaze_L", "Ice_L"},
+      bulletOneHandRight{"onehand_R", "mini_R"}, bulletOneHandLeft{"Onehand_L", "mini_L"} {}
+
+void DorlakController::Awake() {
+    if (!skeletonCharacter) {
+        if (auto* figure = GetComponent<plat::SkeletonAnimation>()) skeletonCharacter = figure->ref<plat::SkeletonAnimation>();
+    }
+    if (!ghost) ghost = skeletonCharacter;
+}
+
+void DorlakController::OnEnable() {
+    GameController* controller = Controller();
+    ConfigManager* config = Config();
+    const bool tryMatch = controller && controller->isModeTry;
+    idGun = tryMatch ? controller->idGunTry : (config ? config->IdGun() : 0);
+    SetIdleAnim(IdleKind(idGun));
+    for (auto* effect : {effHandL.get(), effHandR.get()})
+        if (effect) effect->SetActive(idGun == 17);
+    StartCoroutine(IEChangeGun(idGun, 0.1f));
+    if (!config) {
+        plat::Log::Error("DorlakController: no game-state store to dress the figure from");
+        return;
+    }
+    if (!tryMatch) ChangeShirt(config->IdShirt());
+    ChangeTrous(config->IdTrous());
+    ChangeShoes(config->IdShoes());
+    ChangeHair(config->IdHair());
+    ChangeFace(config->IdFace());
+    ChangeGlass(config->IdGlass());
+    ChangeAcc(config->IdAcc());
+    ChangeHat(config->IdHat());
+}
+
+void DorlakController::OnDisable() {
+    isUseMiniGun = false;
+    isUseNormalGun = false;
+    isUseLongGun = false;
+    isDie = false;
+}
+
+void DorlakController::Update() {
+    GameController* controller = Controller();
+    if (!controller) return;
+    float* ages[] = {&timetempPos1, &timetempPos2, &timetempPos3, &timetempPos4, &timetempPos5, &timetempPos6};
+    const float lives[] = {timeLifePos1, timeLifePos2, timeLifePos3, timeLifePos4, timeLifePos5, timeLifePos6};
+    if (controller->isStarted) {
+        for (int p = 1; p <= 6; ++p)
+            if (*controller->PositionFlag(p)) *ages[p - 1] += plat::Time::deltaTime();
+    }
+    for (int p = 1; p <= 6; ++p) {
+        bool& flag = *controller->PositionFlag(p);
+        if (flag && *ages[p - 1] > lives[p - 1]) {
+            flag = false;
+            *ages[p - 1] = 0;
+        }
+    }
+}
+
+// ---- dressing ----
+
+void DorlakController::ChangeShirt(int id) {
+    ClearSlot(slotShirt);
+    if (id != 0) {
+        if (const auto* stem = FigureData::Stem(Data().lst_NameShirt, id, "lst_NameShirt")) SetSlot(slotShirt, "Shirt" + *stem);
+    }
+    plat::Log::Info("id:", id);
+    auto* figure = Figure();
+    plat::Bone* cape = figure ? figure->skeleton().FindBone(bone_Aochoang) : nullptr;
+    const float scale = id == 38 ? 1.f : 0.f;
+    if (cape) {
+        cape->scaleX = scale;
+        cape->scaleY = scale;
+    }
+    if (scale == 0) plat::Log::Info("scale = 0");
+}
+
+void DorlakController::ChangeTrous(int id) {
+    ClearSlot(slotTrous);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameTrous, id, "lst_NameTrous")) SetSlot(slotTrous, "Trouser" + *stem);
+}
+
+void DorlakController::ChangeShoes(int id) {
+    ClearSlot(slotShoesL);
+    ClearSlot(slowShoesR);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameShoes, id, "lst_NameShoes")) {
+        SetSlot(slotShoesL, "Shoes" + *stem + "_L");
+        SetSlot(slowShoesR, "Shoes" + *stem + "_R");
+    }
+}
+
+void DorlakController::ChangeHair(int id) {
+    // The second hair slot is only ever set here: after hair 36 it keeps "Hair35".
+    ClearSlot(slotHair);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameHair, id, "lst_NameHair")) {
+        SetSlot(slotHair, "Hair" + *stem);
+        if (id == 36) SetSlot(slotHair_2, "Hair35");
+    }
+}
+
+void DorlakController::ChangeFace(int id) {
+    ClearSlot(slotFace);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameFace, id, "lst_NameFace")) SetSlot(slotFace, "Face" + *stem);
+}
+
+void DorlakController::ChangeGlass(int id) {
+    SetSlot(slotGlass, "GlassDefault");
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameGlass, id, "lst_NameGlass")) SetSlot(slotGlass, "Glass" + *stem);
+}
+
+void DorlakController::ChangeAcc(int id) {
+    ClearSlot(slotAcc);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameAcc, id, "lst_NameAcc")) SetSlot(slotAcc, "Acc" + *stem);
+}
+
+void DorlakController::ChangeHat(int id) {
+    const std::string* stem = id == 0 ? nullptr : FigureData::Stem(Data().lst_NameHat, id, "lst_NameHat");
+    if (stem) plat::Log::Info("Hat" + *stem);
+    ClearSlot(slotHat);
+    if (stem) SetSlot(slotHat, "Hat" + *stem);
+}
+
+// ---- the gun ----
+
+void DorlakController::ChangeGun(int id) { StartCoroutine(IEChangeGun(id, 0.1f)); }
+
+plat::Routine DorlakController::IEChangeGun(int id, float t) {
+    co_await plat::Wait(t);
+    ClearSlot(tayL_OneHand);
+    ClearSlot(tayR_OneHand);
+    ClearSlot(tayR_TwoHand);
+    ClearSlot(tayL_TwoHand);
+    const std::string* found = FigureData::Stem(Data().lst_NameGun, id, "lst_NameGun");
+    if (!found) co_return;
+    const std::string stem = *found;
+    if (IsLongGun(id)) {
+        SetIdleAnim(2);
+        isUseLongGun = true;
+        isUseMiniGun = false;
+        isUseNormalGun = false;
+        SetSlot(tayR_TwoHand, stem + "R");
+        if (stem.find("Gun_paint") != std::string::npos || stem.find("Gun_sniper") != std::string::npos)
+            SetSlot(tayL_TwoHand, FigureData::DropLastTwo(stem) + "5_L");
+    } else if (IsMiniGun(id)) {
+        SetIdleAnim(3);
+        isUseLongGun = false;
+        isUseMiniGun = true;
+        isUseNormalGun = false;
+        SetSlot(tayR_TwoHand, stem + "R");
+        SetSlot(tayL_TwoHand, FigureData::DropLastTwo(stem) + "5_L");
+    } else {
+        SetIdleAnim(1);
+        isUseNormalGun = true;
+        isUseLongGun = false;
+        isUseMiniGun = false;
+        SetSlot(tayL_OneHand, stem + "L");
+        SetSlot(tayR_OneHand, stem + "R");
+    }
+}
+
+void DorlakController::SetIdleAnim(int id) {
+    auto* figure = Figure();
+    if (!figure) return;
+    std::string name;
+    if (id == 2) {
+        name = "Idleonehand";
+    } else if (id == 3) {
+        name = "Idleonehand_mini_gun";
+    } else {
+        GameController* controller = Controller();
+        name = controller && controller->idGunInGame == 17 ? "Idle3" : "Idle";
+    }
+    figure->AnimationState().SetAnimation(0, name, true);
+}
+
+// ---- shots ----
+
+void DorlakController::SetAniDorlak(std::string str) {
+    if (GameController* controller = Controller()) {
+        if (controller->isPos1 || controller->isPos2 || controller->isPos3) SideFlash(true);
+        if (controller->isPos4 || controller->isPos5 || controller->isPos6) SideFlash(false);
+        if (IsHandSwitchGun(idGun)) {
+            switchHand(controller->idClick + 1);
+            SwichBulletOneHand();
+            return;
+        }
+    } else if (IsHandSwitchGun(idGun)) {
+        return; // the tapped position lives in the controller
+    }
+    SetAniShoot(std::move(str));
+}
+
+void DorlakController::SideFlash(bool right) {
+    if (idGun == 6) {
+        DisableTwoBullet();
+    } else if (right) {
+        EnableTwoBulletRight(IsBlazeGun(idGun) ? "Blaze_R" : "Default_R");
+    } else {
+        EnableTwoBulletLeft(IsBlazeGun(idGun) ? "Blaze_L" : "Default_L");
+    }
+}
+
+void DorlakController::SetAniShoot(std::string strPos) {
+    if (strPos == "10" || strPos == "20" || strPos == "30") {
+        SideFlash(true);
+    } else if (strPos == "40" || strPos == "50" || strPos == "60") {
+        SideFlash(false);
+    } else if (IsPair(strPos)) {
+        EnDisBulletTwo();
+        if (strPos[0] > strPos[1]) std::swap(strPos[0], strPos[1]);
+    }
+    if (idGun == 16) strPos += "_1";
+    else if (idGun == 17) strPos += "_2";
+    PlayOnce(strPos);
+}
+
+void DorlakController::switchHand(int posClick2) {
+    const char* stem = HandSwitchStem(idGun);
+    if (!stem) return;
+    PlayOnce(std::string(idGun == 4 ? "C" : "A") + std::to_string(posClick2) + "0");
+    const std::string side = std::string(stem) + (posClick2 <= 3 ? "7" : "5");
+    enableGunLeft1(side + "_L");
+    enableGunRight1(side + "_R");
+}
+
+void DorlakController::SwichBulletOneHand() {
+    if (idGun == 4) {
+        EnableOneBulletLeft("Onehand_L");
+        EnableOneBulletRight("onehand_R");
+    } else {
+        EnableOneBulletLeft("mini_L");
+        EnableOneBulletRight("mini_R");
+    }
+}
+
+void DorlakController::EnableOneBulletLeft(std::string idL) {
+    if (Contains(bulletOneHandLeft, idL)) ClearSlot("Twohand_L");
+    SetSlot("Onehand_L", idL);
+}
+
+void DorlakController::EnableOneBulletRight(std::string idR) {
+    if (Contains(bulletOneHandRight, idR)) ClearSlot("Twohand_R");
+    SetSlot("Onehand_R", idR);
+}
+
+void DorlakController::EnableTwoBulletLeft(std::string idL) {
+    if (Contains(bulletTwoHandLeft, idL)) ClearSlot("Onehand_L");
+    if (idGun != 16 && idGun != 17) SetSlot("Twohand_L", idL);
+}
+
+void DorlakController::EnableTwoBulletRight(std::string idR) {
+    if (Contains(bulletTwoHandRight, idR)) ClearSlot("Onehand_R");
+    if (idGun != 16 && idGun != 17) SetSlot("Twohand_R", idR);
+}
+
+void DorlakController::DisableTwoBullet() {
+    ClearSlot("Twohand_L");
+    ClearSlot("Twohand_R");
+}
+
+void DorlakController::EnDisBulletTwo() {
+    if (idGun == 6) {
+        DisableTwoBullet();
+    } else if (IsBlazeGun(idGun)) {
+        EnableTwoBulletLeft("Blaze_L");
+        EnableTwoBulletRight("Blaze_R");
+    } else {
+        EnableTwoBulletLeft("Default_L");
+        EnableTwoBulletRight("Default_R");
+    }
+}
+
+void DorlakController::enableGunLeft1(std::string IdL) {
+    if (!Contains(IDgunOneHandLeft, IdL)) return;
+    ClearSlot("tay3_trai");
+    SetSlot("Tay3_trai", IdL);
+}
+
+void DorlakController::enableGunRight1(std::string IdR) {
+    if (!Contains(IDgunOneHandRight, IdR)) return;
+    ClearSlot("tay3");
+    SetSlot("Tay3", IdR);
+}
+
+void DorlakController::enableGunLeft(std::string idL) {
+    if (!Contains(IDgunLeft, idL)) return;
+    ClearSlot("Tay3_trai");
+    SetSlot("tay3_trai", idL);
+}
+
+void DorlakController::enableGunRight(std::string idR) {
+    if (!Contains(IDgunRight, idR)) return;
+    SetSlot("tay3", idR);
+    ClearSlot("Tay3");
+}
+
+// ---- the end of a match ----
+
+void DorlakController::WaitDie() {
+    SetGhost(false);
+    if (IsLongGun(idGun)) {
+        SetIdleAnim(2);
+        PlayOnce(EitherOf("Waitdieonehand1", "Waitdieonehand2"));
+    } else if (IsMiniGun(idGun)) {
+        SetIdleAnim(3);
+        PlayOnce("Waitdieonehand_mini_gun");
+    } else {
+        SetIdleAnim(1);
+    }
+}
+
+void DorlakController::Die() {
+    if (isDie) return;
+    SetGhost(false);
+    if (idGun == 3 || idGun == 5 || idGun == 7 || idGun == 15) {
+        SetIdleAnim(2);
+        PlayOnce(EitherOf("Deadonehand1", "Deadonehand2"));
+    } else if (idGun == 1) {
+        SetIdleAnim(2);
+        PlayOnce(EitherOf("Deadone_paint_1", "Deadone_paint_2"));
+    } else if (idGun == 4) {
+        SetIdleAnim(3);
+        PlayOnce("Deadonehand_mini_gun");
+    } else {
+        SetIdleAnim(1);
+        if (idGun == 16) PlayOnce(EitherOf("Dead_three_shield_1", "Dead_three_shield_2"));
+        else if (idGun == 11) PlayOnce("Deadtwohand_freeze");
+        else if (idGun == 17) PlayOnce(EitherOf("Dead_four_bua_1", "Dead_four_bua_2"));
+        else PlayOnce(EitherOf("Deadtwohand1", "Deadtwohand2"));
+    }
+    isDie = true;
+}
+
+void DorlakController::waitdietwohand() { StartCoroutine(IEWaitDieTwoHand()); }
+
+plat::Routine DorlakController::IEWaitDieTwoHand() {
+    co_await plat::Wait(0.1f);
+    PlayOnce(EitherOf("Waitdietwohand1", "Waitdietwohand2"));
+}
+
+plat::Routine DorlakController::IEDieWhenWait() {
+    co_await plat::Wait(1.167f);
+    Die();
+}
+
+// ---- helpers ----
+
+plat::SkeletonAnimation* DorlakController::Figure() {
+    auto* figure = skeletonCharacter.get();
+    if (!figure) plat::Log::Error("DorlakController: no figure");
+    return figure;
+}
+
+const FigureData& DorlakController::Data() {
+    if (!dataFigure) dataFigure = FigureData::Shared();
+    return *dataFigure;
+}
+
+ConfigManager* DorlakController::Config() const {
+    return configManager ? configManager.get() : ConfigManager::instance;
+}
+
+GameController* DorlakController::Controller() const {
+    return gameController ? gameController.get() : GameController::instance;
+}
+
+void DorlakController::SetSlot(const std::string& slot, const std::string& attachment) {
+    if (auto* figure = Figure()) figure->skeleton().SetAttachment(slot, attachment);
+}
+
+void DorlakController::PlayOnce(const std::string& animation) {
+    if (auto* figure = Figure()) figure->AnimationState().SetAnimation(0, animation, false);
+}
+
+void DorlakController::SetGhost(bool on) {
+    if (auto* trail = ghost.get()) trail->afterimage = on;
+}
