@@ -225,6 +225,8 @@ void InputSystem::ApplyMove(Vec2 p) {
         lastEventPosition_ = p;
         return;
     }
+    GameObject* over = RaycastUI(scene_, p);
+    hovered_ = over ? over->ref() : Ref<GameObject>();
     GameObject* drag = dragTarget_.get();
     if (!dragging_ && drag && Length(p - pressPosition_) >= dragThreshold) {
         dragging_ = true;

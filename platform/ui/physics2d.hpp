@@ -2,6 +2,11 @@
 // Simple 2D colliders in world space: boxes and circles on the object's position (offset and size
 // scaled by the transform's scale; boxes turn with its rotation). The ray from a screen point goes
 // straight into the world: it hits the colliders that contain the world point under it.
+//
+// Trigger contacts: in each fixed step, two active colliders on different objects, at least one of
+// them a trigger, that overlap (boxes by their world-aligned bounds) are in contact; the start and
+// the end of a contact are sent to the ITriggerHandler2D behaviours on both objects. A contact ends
+// without a message when either collider is disabled, deactivated or destroyed.
 #include <string_view>
 #include <vector>
 
@@ -13,6 +18,15 @@ namespace plat {
 class Camera;
 class Scene;
 
+class Collider2D;
+
+class ITriggerHandler2D {
+public:
+    virtual ~ITriggerHandler2D() = default;
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+};
+
 class Collider2D : public Behaviour {
 public:
     enum class Shape { Box, Circle };
@@ -23,10 +37,18 @@ public:
     bool isTrigger = false;
 
     bool OverlapPoint(Vec3 world) const;
+    bool Overlaps(const Collider2D& other) const;
     Vec3 center() const;
 
     void Awake() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    // Smallest world-aligned box around the collider.
+    void Bounds(Vec2& lo, Vec2& hi) const;
+    float WorldRadius() const;
 };
 
 struct RaycastHit2D {

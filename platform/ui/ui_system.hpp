@@ -32,6 +32,14 @@ public:
     std::vector<LayoutGroup*> layouts;
     std::vector<ScrollRect*> scrollRects;
     std::vector<Collider2D*> colliders;
+    struct Contact {
+        Collider2D* a;
+        Collider2D* b;
+    };
+    std::vector<Contact> contacts;
+    void ForgetContacts(const Collider2D* c) {
+        std::erase_if(contacts, [c](const Contact& k) { return k.a == c || k.b == c; });
+    }
 
     void LateFrame();
 

@@ -87,4 +87,63 @@ TEST_F(Physics, BoxesFollowOffsetScaleRotationAndTheCamera) {
     EXPECT_TRUE(Physics2D::Raycast(world.scene(), camera, Over(-9, 2)));
 }
 
+// --- trigger contacts ---
+
+class ContactJournal : public plat::Behaviour, public plat::ITriggerHandler2D {
+public:
+    explicit ContactJournal(std::vector<std::string>& out) : out_(out) {}
+    void OnTriggerEnter2D(Collider2D& other) override { out_.push_back(name() + " enter " + other.name()); }
+    void OnTriggerExit2D(Collider2D& other) override { out_.push_back(name() + " exit " + other.name()); }
+
+private:
+    std::vector<std::string>& out_;
+};
+
+class Triggers : public ::testing::Test {
+protected:
+    std::vector<std::string> events;
+    testing_support::World world;
+    Collider2D& marker = Add("marker", {0, 0, 0}, true);
+    Collider2D& cell = Add("cell", {-3, 0, 0}, false);
+
+    Collider2D& Add(const std::string& name, plat::Vec3 at, bool trigger) {
+        auto& o = world.Create(name);
+        o.transform().localPosition = at;
+        auto& c = o.AddComponent<Collider2D>();
+        c.isTrigger = trigger;
+        o.AddComponent<ContactJournal>(events);
+        return c;
+    }
+    // Moves the cell and runs one fixed step (20 ms: two test frames).
+    void MoveCellTo(float x) {
+        cell.transform().localPosition.x = x;
+        world.Step(2);
+    }
+};
+
+TEST_F(Triggers, BothSidesHearWhenAContactStartsAndEnds) {
+    marker.shape = Collider2D::Shape::Circle;
+    world.Step(2);
+    for (float x : {-2.f, -0.9f, 0.f, 0.9f, 2.f}) MoveCellTo(x);
+    EXPECT_EQ(events, (std::vector<std::string>{"cell enter marker", "marker enter cell", "cell exit marker",
+                                                "marker exit cell"}));
+}
+
+TEST_F(Triggers, TwoSolidCollidersMakeNoContact) {
+    marker.isTrigger = false;
+    MoveCellTo(0);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(Triggers, ADisabledColliderEndsItsContactsSilentlyAndStartsAgainWhenBack) {
+    MoveCellTo(0);
+    events.clear();
+    cell.gameObject().SetActive(false);
+    world.Step(2);
+    EXPECT_TRUE(events.empty());
+    cell.gameObject().SetActive(true);
+    world.Step(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"cell enter marker", "marker enter cell"}));
+}
+
 } // namespace
