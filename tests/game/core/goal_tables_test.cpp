@@ -240,20 +240,21 @@ TEST_F(GoalTablesTest, HoldersWithMissingOrBrokenResourcesKeepAnEmptyList) {
 TEST_F(GoalTablesTest, ASecondHolderDestroysItself) {
     UseResources({{"achievement.json", Achievements(2)}, {"specialmission.json", kTwoMissions}});
     auto& first = world.Create("AchievementData").AddComponent<AchievementData>();
-    auto& second = world.Create("AchievementData(2)");
-    second.AddComponent<AchievementData>();
+    auto second = world.Create("AchievementData(2)").ref();
+    second->AddComponent<AchievementData>();
     auto& firstSpecial = world.Create("SpecialMissionData").AddComponent<SpecialMissionData>();
-    auto& secondSpecial = world.Create("SpecialMissionData(2)");
-    secondSpecial.AddComponent<SpecialMissionData>();
+    auto secondSpecial = world.Create("SpecialMissionData(2)").ref();
+    secondSpecial->AddComponent<SpecialMissionData>();
     world.Load();
     world.Step();
 
     EXPECT_EQ(AchievementData::instance, &first);
     EXPECT_EQ(first.lst.size(), 2u);
-    EXPECT_TRUE(second.removed());
+    EXPECT_FALSE(second) << "the second holder's object is gone";
     EXPECT_EQ(SpecialMissionData::instance, &firstSpecial);
     EXPECT_EQ(firstSpecial.lst.size(), 2u);
-    EXPECT_TRUE(secondSpecial.removed());
+    EXPECT_FALSE(secondSpecial);
+    EXPECT_EQ(world.scene().findAll<AchievementData>().size(), 1u);
 }
 
 TEST_F(GoalTablesTest, ResetKeyDeletesTheDailyFlagsOfEveryPosition) {
