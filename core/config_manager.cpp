@@ -1,6 +1,7 @@
 #include "core/config_manager.hpp"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/core/log.hpp"
@@ -14,7 +15,7 @@ using Prefs = plat::PlayerPrefs;
 using Setter = void (ConfigManager::*)(int);
 
 // Reads each key (default 0) and writes it back through its property, in the listed order.
-template <size_t N> void LoadAll(ConfigManager& store, const std::array<std::pair<const std::string*, Setter>, N>& list) {
+void LoadAll(ConfigManager& store, std::initializer_list<std::pair<const std::string*, Setter>> list) {
     for (const auto& [key, set] : list) (store.*set)(Prefs::GetInt(*key, 0));
 }
 
@@ -39,70 +40,71 @@ void ConfigManager::Start() {
     using CM = ConfigManager;
 
     const CC_Interface* hub = CC_Interface::Current;
-    if (hub == nullptr) plat::Log::Error("ConfigManager: no CC_Interface in the scene; start-up coins and gems use the coded defaults");
+    if (hub == nullptr)
+        plat::Log::Error("ConfigManager: no CC_Interface in the scene; start-up coins and gems use the coded defaults");
     SetCoin(Prefs::GetInt(KDG::key_coin, hub ? hub->startGameCoinAdd : kFallbackStartCoins));
     SetGem(Prefs::GetInt(KDG::key_gem, hub ? hub->startGameGemAdd : kFallbackStartGems));
 
-    LoadAll<5>(*this, {{
-                          {&KDG::CountScoreMax, &CM::SetScoreMax},
-                          {&KDG::EarnCoinDaily, &CM::SetEarnCoin},
-                          {&KDG::CountSpinDaily, &CM::SetCountSpin},
-                          {&KDG::CountShareDaily, &CM::SetCountShare},
-                          {&KDG::CountCompleteAllMission, &CM::SetCountCompleteAllMission},
-                      }});
+    LoadAll(*this, {
+        {&KDG::CountScoreMax, &CM::SetScoreMax},
+        {&KDG::EarnCoinDaily, &CM::SetEarnCoin},
+        {&KDG::CountSpinDaily, &CM::SetCountSpin},
+        {&KDG::CountShareDaily, &CM::SetCountShare},
+        {&KDG::CountCompleteAllMission, &CM::SetCountCompleteAllMission},
+    });
     SetCountBoxNormal(Prefs::GetInt(KDG::CountBoxNormal, 0));
     countBoxEpic = Prefs::GetInt(KDG::CountBoxEpic, 0); // read without writing back
 
-    LoadAll<8>(*this, {{
-                          {&KS::highestScore, &CM::SetHightestScore},
-                          {&KS::enemiesKilled, &CM::SetEnemiesKilled},
-                          {&KS::matchPlayed, &CM::SetMatchPlayed},
-                          {&KS::death, &CM::SetCountDeath},
-                          {&KS::coinEarned, &CM::SetCoinEarned},
-                          {&keyBoughtPack1, &CM::SetBoughtPack1},
-                          {&keyBoughtPack2, &CM::SetBoughtPack2},
-                          {&keyBoughtPack3, &CM::SetBoughtPack3},
-                      }});
+    LoadAll(*this, {
+        {&KS::highestScore, &CM::SetHightestScore},
+        {&KS::enemiesKilled, &CM::SetEnemiesKilled},
+        {&KS::matchPlayed, &CM::SetMatchPlayed},
+        {&KS::death, &CM::SetCountDeath},
+        {&KS::coinEarned, &CM::SetCoinEarned},
+        {&keyBoughtPack1, &CM::SetBoughtPack1},
+        {&keyBoughtPack2, &CM::SetBoughtPack2},
+        {&keyBoughtPack3, &CM::SetBoughtPack3},
+    });
 
-    LoadAll<25>(*this, {{
-                           {&KA::timesUseDesertEagles, &CM::SetTimesUseDesertEagles},
-                           {&KA::timesUsePaintBall, &CM::SetTimesUsePaintball},
-                           {&KA::timesUseBuBeam, &CM::SetTimesUseBuBeam},
-                           {&KA::timesUseM4A1, &CM::SetTimesUseM4A1},
-                           {&KA::timesUseMinigun, &CM::SetTimesUseMinigun},
-                           {&KA::timesUseAk47, &CM::SetTimesUseAk47},
-                           {&KA::timesUseCrossbow, &CM::SetTimesUseCrossbow},
-                           {&KA::timesUseSniperRifle, &CM::SetTimesUseSniperRifle},
-                           {&KA::timesUseSilverlight, &CM::SetTimesUseSilverlight},
-                           {&KA::timesUseLaser, &CM::SetTimesUseLaser},
-                           {&KA::timesUseColt, &CM::SetTimesUseColt},
-                           {&KA::timesUseIceGun, &CM::SetTimesUseIceGun},
-                           {&KA::timesUseDualShotgun, &CM::SetTimesUseDualShotgun},
-                           {&KA::timesUseUzi, &CM::SetTimesUseUzi},
-                           {&KA::timesUseEnergyBlast, &CM::SetTimesUseEnergyBlast},
-                           {&KA::timesUseM60, &CM::SetTimesUseM60},
-                           {&KA::timesUseSpecialcostumes, &CM::SetTimesUseSpecialcostumes},
-                           {&KA::reachpointOnEndlessMode, &CM::SetReachpointOnEndlessMode},
-                           {&KA::timesSpinLuckyWheel, &CM::SetTimesSpinLuckyWheel},
-                           {&KA::timesCompleteMissiondaily, &CM::SetTimesCompleteMissiondaily},
-                           {&KA::timesBuyItems, &CM::SetTimesBuyItems},
-                           {&KA::timesWatchVideo, &CM::SetTimesWatchVideo},
-                           {&KA::timesOpenNormalBox, &CM::SetTimesOpenNormalBox},
-                           {&KA::timesOpenEpicBox, &CM::SetTimesOpenEpicBox},
-                           {&KA::timesRevive, &CM::SetTimesRevive},
-                       }});
+    LoadAll(*this, {
+        {&KA::timesUseDesertEagles, &CM::SetTimesUseDesertEagles},
+        {&KA::timesUsePaintBall, &CM::SetTimesUsePaintball},
+        {&KA::timesUseBuBeam, &CM::SetTimesUseBuBeam},
+        {&KA::timesUseM4A1, &CM::SetTimesUseM4A1},
+        {&KA::timesUseMinigun, &CM::SetTimesUseMinigun},
+        {&KA::timesUseAk47, &CM::SetTimesUseAk47},
+        {&KA::timesUseCrossbow, &CM::SetTimesUseCrossbow},
+        {&KA::timesUseSniperRifle, &CM::SetTimesUseSniperRifle},
+        {&KA::timesUseSilverlight, &CM::SetTimesUseSilverlight},
+        {&KA::timesUseLaser, &CM::SetTimesUseLaser},
+        {&KA::timesUseColt, &CM::SetTimesUseColt},
+        {&KA::timesUseIceGun, &CM::SetTimesUseIceGun},
+        {&KA::timesUseDualShotgun, &CM::SetTimesUseDualShotgun},
+        {&KA::timesUseUzi, &CM::SetTimesUseUzi},
+        {&KA::timesUseEnergyBlast, &CM::SetTimesUseEnergyBlast},
+        {&KA::timesUseM60, &CM::SetTimesUseM60},
+        {&KA::timesUseSpecialcostumes, &CM::SetTimesUseSpecialcostumes},
+        {&KA::reachpointOnEndlessMode, &CM::SetReachpointOnEndlessMode},
+        {&KA::timesSpinLuckyWheel, &CM::SetTimesSpinLuckyWheel},
+        {&KA::timesCompleteMissiondaily, &CM::SetTimesCompleteMissiondaily},
+        {&KA::timesBuyItems, &CM::SetTimesBuyItems},
+        {&KA::timesWatchVideo, &CM::SetTimesWatchVideo},
+        {&KA::timesOpenNormalBox, &CM::SetTimesOpenNormalBox},
+        {&KA::timesOpenEpicBox, &CM::SetTimesOpenEpicBox},
+        {&KA::timesRevive, &CM::SetTimesRevive},
+    });
 
-    LoadAll<9>(*this, {{
-                          {&KSM::matchpoint1000, &CM::SetMatchPoint1000},
-                          {&KSM::matchpoint1500, &CM::SetMatchPoint1500},
-                          {&KSM::matchpoint2000, &CM::SetMatchPoint2000},
-                          {&KSM::matchpoint2500, &CM::SetMatchPoint2500},
-                          {&KSM::specialMissionShareGame, &CM::SetSM_shareGame},
-                          {&KSM::specialMissionCompleteallMission, &CM::SetSM_CompleteallMission},
-                          {&keyCountShowPack1, &CM::SetCountShowPack1},
-                          {&keyCountShowPack2, &CM::SetCountShowPack2},
-                          {&keyCountShowPack3, &CM::SetCountShowPack3},
-                      }});
+    LoadAll(*this, {
+        {&KSM::matchpoint1000, &CM::SetMatchPoint1000},
+        {&KSM::matchpoint1500, &CM::SetMatchPoint1500},
+        {&KSM::matchpoint2000, &CM::SetMatchPoint2000},
+        {&KSM::matchpoint2500, &CM::SetMatchPoint2500},
+        {&KSM::specialMissionShareGame, &CM::SetSM_shareGame},
+        {&KSM::specialMissionCompleteallMission, &CM::SetSM_CompleteallMission},
+        {&keyCountShowPack1, &CM::SetCountShowPack1},
+        {&keyCountShowPack2, &CM::SetCountShowPack2},
+        {&keyCountShowPack3, &CM::SetCountShowPack3},
+    });
 
     InitDataSelected();
 }

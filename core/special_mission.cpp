@@ -69,7 +69,8 @@ std::optional<TypeSpecial> CreateMission::Create(int id, int idMission, const st
     const plat::Json* rows = GoalJson::RootArray(doc, "specialmission");
     if (rows == nullptr) return std::nullopt;
     try {
-        if (id < 0 || static_cast<size_t>(id) >= rows->size()) throw GoalJson::MissingMember("no mission " + std::to_string(id));
+        if (id < 0 || static_cast<size_t>(id) >= rows->size())
+            throw GoalJson::MissingMember("no mission " + std::to_string(id));
         const plat::Json& steps = GoalJson::Member((*rows)[static_cast<size_t>(id)], "mission");
         if (!steps.is_array() || idMission < 0 || static_cast<size_t>(idMission) >= steps.size())
             throw GoalJson::MissingMember("mission " + std::to_string(id) + " has no step " + std::to_string(idMission));

@@ -1,5 +1,6 @@
 #include "core/utils.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -116,7 +117,8 @@ std::string Utils::ConvertToMoneyString(std::string_view str) {
 
 std::string Utils::ConvertLongtoString(std::int64_t number) {
     // The magnitude as unsigned, so that the smallest value has one too.
-    const std::uint64_t magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    const auto raw = static_cast<std::uint64_t>(number);
+    const std::uint64_t magnitude = number < 0 ? 0 - raw : raw;
     const std::string grouped = Group(std::to_string(magnitude), ',');
     return number < 0 ? "-" + grouped : grouped;
 }

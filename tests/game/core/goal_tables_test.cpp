@@ -199,17 +199,14 @@ TEST_F(GoalTablesTest, TablesThatFailToLoadAreEmpty) {
         EXPECT_TRUE(AchievementFactory::LoadAchievementData(c.text).empty()) << c.what;
         EXPECT_GT(world.log().CountErrors(), errorsBefore) << c.what;
     }
-    EXPECT_TRUE(DailyrewardFactory::LoadDailyRewardsData(
-                    R"({"dailyreward": [{"id": 0, "isRevealed": 0, "isClaimed": 0, "strInfor": "", "giftreward": 1, "value": 1}]})")
-                    .empty())
-        << "a daily task without a type";
-    EXPECT_TRUE(SpecialMissionFactory::LoadSpecialMissionData(
-                    R"({"specialmission": [{"id": 0, "isRevealed": 0, "isClaimed": 0, "mission": 3}]})")
-                    .empty());
-    EXPECT_TRUE(SpecialMissionFactory::LoadSpecialMissionData(
-                    R"({"specialmission": [{"id": 0, "isRevealed": 0, "isClaimed": 0, "mission": [{"value": 1, "type": 1}]}]})")
-                    .empty())
-        << "a step without its description";
+    const char* dailyWithoutType = R"({"dailyreward": [
+        {"id": 0, "isRevealed": 0, "isClaimed": 0, "strInfor": "", "giftreward": 1, "value": 1}]})";
+    const char* missionNotAList = R"({"specialmission": [{"id": 0, "isRevealed": 0, "isClaimed": 0, "mission": 3}]})";
+    const char* stepWithoutText = R"({"specialmission": [
+        {"id": 0, "isRevealed": 0, "isClaimed": 0, "mission": [{"value": 1, "type": 1}]}]})";
+    EXPECT_TRUE(DailyrewardFactory::LoadDailyRewardsData(dailyWithoutType).empty());
+    EXPECT_TRUE(SpecialMissionFactory::LoadSpecialMissionData(missionNotAList).empty());
+    EXPECT_TRUE(SpecialMissionFactory::LoadSpecialMissionData(stepWithoutText).empty());
 }
 
 TEST_F(GoalTablesTest, HoldersWithMissingOrBrokenResourcesKeepAnEmptyList) {

@@ -41,7 +41,8 @@ const std::vector<Category>& Categories() {
         {"trousers", &D::lst_IdCheckTrous, &D::keyTrous, 34},  {"shoes", &D::lst_IdCheckShoes, &D::keyShoes, 37},
         {"faces", &D::lst_IdCheckFace, &D::keyFace, 20},       {"hair", &D::lst_IdCheckHair, &D::keyHair, 37},
         {"accessories", &D::lst_IdCheckAcc, &D::keyAcc, 18},   {"glasses", &D::lst_IdCheckGlass, &D::keyGlass, 32},
-        {"hats", &D::lst_IdCheckHat, &D::keyHat, 27},          {"full costumes", &D::lst_IdCheckFullCostume, &D::keyFullCostume, 7},
+        {"hats", &D::lst_IdCheckHat, &D::keyHat, 27},
+        {"full costumes", &D::lst_IdCheckFullCostume, &D::keyFullCostume, 7},
     };
     return all;
 }
