@@ -1,0 +1,130 @@
+// Whole runs of the built game, headless, each in its own temporary folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/net/json.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class AppRun : public ::testing::Test {
+protected:
+    AppRun() {
+        dir = fs::temp_directory_path() / ("stickshooter_run_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~AppRun() override { fs::remove_all(dir); }
+
+    // The arguments are ours (no quotes in them); the folder is quoted for the shell.
+    Outcome Run(const std::string& args) {
+        const std::string command = "cd '" + dir.string() + "' && '" GAME_APP_PATH "' --data-dir data " + args +
+                                    " >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        Outcome o;
+        o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        o.out = ReadAll(dir / "stdout.txt");
+        o.err = ReadAll(dir / "stderr.txt");
+        return o;
+    }
+
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+
+    fs::path dir;
+};
+
+// Width and height from a PNG's header, after checking its signature.
+bool PngSize(const fs::path& file, unsigned& w, unsigned& h) {
+    const std::string bytes = ReadAll(file);
+    if (bytes.size() < 24 || bytes.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return false;
+    auto be32 = [&](size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) << 24 |
+               static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+               static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+               static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 3]));
+    };
+    w = be32(16);
+    h = be32(20);
+    return true;
+}
+
+TEST_F(AppRun, HeadlessRunWritesItsScreenshot) {
+    const Outcome o = Run("--headless --seconds 2 --screenshot out.png@1");
+    ASSERT_EQ(o.code, 0) << o.err;
+    unsigned w = 0, h = 0;
+    ASSERT_TRUE(PngSize(dir / "out.png", w, h));
+    EXPECT_EQ(w, 1280u);
+    EXPECT_EQ(h, 720u);
+    EXPECT_TRUE(o.out.empty()) << "stdout carries only what an option asks for: " << o.out;
+    EXPECT_NE(o.err.find("screenshot out.png"), std::string::npos) << o.err;
+    EXPECT_NE(ReadAll(dir / "data" / "game.log").find("screenshot out.png"), std::string::npos);
+}
+
+TEST_F(AppRun, WithoutADisplayItSaysSoAndRunsHeadless) {
+    // CTest runs with the dummy video driver, which shows nothing.
+    const Outcome o = Run("--seconds 0.5 --screenshot shot.png@0.2 --dump-state");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.err.find("no display"), std::string::npos) << o.err;
+    EXPECT_TRUE(fs::exists(dir / "shot.png"));
+}
+
+TEST_F(AppRun, DumpStateIsOneJsonObjectOnStdout) {
+    const Outcome o = Run("--headless --seconds 1 --fps 50 --dump-state");
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto json = plat::ParseJson(o.out, "stdout");
+    ASSERT_TRUE(json) << o.out;
+    EXPECT_EQ(plat::JsonInt(*json, "frames", -1), 50);
+    EXPECT_NEAR(plat::JsonFloat(*json, "time", -1), 1.0f, 1e-6f);
+}
+
+TEST_F(AppRun, InputFileProblemsStopTheRun) {
+    Write("bad.txt", "0.1 tap 10 10\n0.2 wiggle\n");
+    Outcome o = Run("--headless --input bad.txt --screenshot never.png@0");
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.err.find("--input bad.txt: line 2: unknown event \"wiggle\""), std::string::npos) << o.err;
+    EXPECT_FALSE(fs::exists(dir / "never.png")) << "nothing runs before the file is good";
+
+    o = Run("--headless --input missing.txt");
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.err.find("cannot read"), std::string::npos) << o.err;
+
+    Write("click.txt", "0.1 click Canvas/btnNowhere\n");
+    o = Run("--headless --input click.txt --seconds 1");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.err.find("input line 1: click Canvas/btnNowhere"), std::string::npos) << o.err;
+}
+
+TEST_F(AppRun, AScreenshotPastTheEndIsAFailure) {
+    const Outcome o = Run("--headless --seconds 0.5 --screenshot late.png@3");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.err.find("late.png"), std::string::npos) << o.err;
+}
+
+TEST_F(AppRun, BadOptionsExitWithUsage) {
+    const Outcome o = Run("--fps zero");
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.err.find("usage:"), std::string::npos) << o.err;
+}
+
+} // namespace

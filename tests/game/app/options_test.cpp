@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/options.hpp"
+
+namespace {
+
+std::optional<app::Options> Parse(std::vector<const char*> args, std::string& error) {
+    args.insert(args.begin(), "stickshooter");
+    return app::ParseOptions(static_cast<int>(args.size()), args.data(), error);
+}
+
+TEST(Options, GoodCommandLines) {
+    std::string error;
+    auto o = Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/d", "--config", "c.json",
+                    "--input", "in.txt", "--screenshot", "a.png@1", "--screenshot", "b.png", "--dump-state", "--autoplay",
+                    "--fps", "30"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->seconds, 2.5);
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->configFile, "c.json");
+    EXPECT_EQ(o->inputFile, "in.txt");
+    ASSERT_EQ(o->screenshots.size(), 2u);
+    EXPECT_EQ(o->screenshots[0].file, "a.png");
+    EXPECT_EQ(o->screenshots[0].atSeconds, 1.0);
+    EXPECT_EQ(o->screenshots[1].file, "b.png");
+    EXPECT_EQ(o->screenshots[1].atSeconds, 0.0);
+    EXPECT_TRUE(o->dumpState);
+    EXPECT_TRUE(o->autoplay);
+    EXPECT_EQ(o->fps, 30);
+
+    auto defaults = Parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->headless);
+    EXPECT_FALSE(defaults->seconds);
+    EXPECT_EQ(defaults->fps, 60);
+    EXPECT_TRUE(defaults->screenshots.empty());
+
+    // The last '@' splits, so a file name may hold one.
+    auto at = Parse({"--screenshot", "shots/a@b.png@0.5"}, error);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->screenshots[0].file, "shots/a@b.png");
+    EXPECT_EQ(at->screenshots[0].atSeconds, 0.5);
+}
+
+TEST(Options, BadCommandLinesSayWhatIsWrong) {
+    const struct {
+        std::vector<const char*> args;
+        const char* error;
+    } cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "-1"}, "--seconds takes a non-negative number"},
+        {{"--seconds", "2x"}, "--seconds takes a non-negative number"},
+        {{"--seed", "abc"}, "--seed takes a whole number"},
+        {{"--fps", "0"}, "--fps takes 1..1000"},
+        {{"--fps", "5000"}, "--fps takes 1..1000"},
+        {{"--screenshot", "a.png@soon"}, "S must be a non-negative number"},
+        {{"--screenshot", "@1"}, "--screenshot needs a file name"},
+        {{"--input"}, "--input needs a value"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, error)) << c.args[0];
+        EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error;
+    }
+}
+
+} // namespace
