@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/game_object.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -182,15 +183,12 @@ void ContentSizeFitter::Apply() {
 void RebuildLayout(RectTransform& root) {
     std::vector<LayoutGroup*> groups;
     root.gameObject().GetComponentsInChildren<LayoutGroup>(groups, false);
-    std::stable_sort(groups.begin(), groups.end(), [](LayoutGroup* a, LayoutGroup* b) {
-        return Depth(a->gameObject()) > Depth(b->gameObject());
-    });
-    for (auto* g : groups)
-        if (g->isActiveAndEnabled()) ApplyGroup(*g);
+    detail::ApplyLayouts(std::move(groups));
 }
 
 namespace detail {
 void ApplyLayouts(std::vector<LayoutGroup*> groups) {
+    // Innermost first: a group's size fitter must know its nested groups' final sizes.
     std::stable_sort(groups.begin(), groups.end(), [](LayoutGroup* a, LayoutGroup* b) {
         return Depth(a->gameObject()) > Depth(b->gameObject());
     });
