@@ -1,0 +1,215 @@
+#include "match/character_item.hpp"
+
+#include "core/config_manager.hpp"
+#include "core/list_sound.hpp"
+#include "match/dorlak_controller.hpp"
+#include "match/figure_data.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
+#include "screens/form_menu.hpp"
+#include "shop/form_shop.hpp"
+
+namespace {
+
+// What a full costume dresses; gun -1 leaves the held gun as it is.
+struct CostumeLook {
+    int glasses, hair, shirt, trousers, shoes, gun;
+};
+constexpr CostumeLook kFullCostumes[] = {
+    {0, 0, 0, 0, 0, 0},    {0, 35, 33, 28, 31, 0},  {0, 36, 34, 29, 32, 0},  {28, 0, 35, 30, 33, -1},
+    {29, 0, 36, 31, 34, 0}, {30, 0, 37, 32, 35, 16}, {31, 0, 38, 33, 36, 17},
+};
+
+} // namespace
+
+void CharacterItem::Awake() {
+    if (!skeletonCharacter) {
+        if (auto* own = GetComponent<plat::SkeletonGraphic>()) skeletonCharacter = own->ref<plat::SkeletonGraphic>();
+    }
+}
+
+// ---- dressing ----
+
+void CharacterItem::ChangeShirt(int id) {
+    ClearSlot(slotShirt);
+    if (id != 0) {
+        if (const auto* stem = FigureData::Stem(Data().lst_NameShirt, id, "lst_NameShirt")) SetSlot(slotShirt, "Shirt" + *stem);
+    }
+    PlayLoop(id == 38 ? "Idle3" : "Idle");
+}
+
+void CharacterItem::ChangeTrous(int id) {
+    ClearSlot(slotTrous);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameTrous, id, "lst_NameTrous")) SetSlot(slotTrous, "Trouser" + *stem);
+}
+
+void CharacterItem::ChangeShoes(int id) {
+    ClearSlot(slotShoesL);
+    ClearSlot(slowShoesR);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameShoes, id, "lst_NameShoes")) {
+        SetSlot(slotShoesL, "Shoes" + *stem + "_L");
+        SetSlot(slowShoesR, "Shoes" + *stem + "_R");
+    }
+}
+
+void CharacterItem::ChangeHair(int id) {
+    ClearSlot(slotHair);
+    ClearSlot(slotHair_2);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameHair, id, "lst_NameHair")) {
+        SetSlot(slotHair, "Hair" + *stem);
+        if (id == 36) SetSlot(slotHair_2, "Hair35");
+    }
+}
+
+void CharacterItem::ChangeFace(int id) {
+    ClearSlot(slotFace);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameFace, id, "lst_NameFace")) SetSlot(slotFace, "Face" + *stem);
+}
+
+void CharacterItem::ChangeGlass(int id) {
+    SetSlot(slotGlass, "GlassDefault");
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameGlass, id, "lst_NameGlass")) SetSlot(slotGlass, "Glass" + *stem);
+}
+
+void CharacterItem::ChangeAcc(int id) {
+    ClearSlot(slotAcc);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameAcc, id, "lst_NameAcc")) SetSlot(slotAcc, "Acc" + *stem);
+}
+
+void CharacterItem::ChangeHat(int id) {
+    ClearSlot(slotHat);
+    if (id == 0) return;
+    if (const auto* stem = FigureData::Stem(Data().lst_NameHat, id, "lst_NameHat")) SetSlot(slotHat, "Hat" + *stem);
+}
+
+void CharacterItem::ChangeFullCostume(int id) {
+    if (id < 0 || id >= static_cast<int>(std::size(kFullCostumes))) return;
+    const CostumeLook& look = kFullCostumes[id];
+    if (id <= 2) {
+        ChangeGlass(look.glasses);
+        ChangeHair(look.hair);
+    } else {
+        ChangeHair(look.hair);
+        ChangeGlass(look.glasses);
+    }
+    ChangeShirt(look.shirt);
+    ChangeTrous(look.trousers);
+    ChangeShoes(look.shoes);
+    if (look.gun >= 0) ChangeGun(look.gun, 0);
+}
+
+// ---- the gun ----
+
+void CharacterItem::ChangeGun(int id, int idCall) {
+    const float t = idCall == 0 ? 0.f : idCall == 2 ? 0.1f : 0.05f;
+    StartCoroutine(IEChangeGun(id, t));
+}
+
+plat::Routine CharacterItem::IEChangeGun(int id, float t) {
+    co_await plat::Wait(t);
+    SetAnimation(DorlakController::IdleKind(id));
+    const std::string* found = FigureData::Stem(Data().lst_NameGun, id, "lst_NameGun");
+    if (!found) {
+        for (const auto* slot : {&tayL_OneHand, &tayR_OneHand, &tayR_TwoHand, &tayL_TwoHand}) ClearSlot(*slot);
+        co_return;
+    }
+    const std::string stem = *found;
+    if (DorlakController::IsHandSwitchGun(id)) {
+        ClearSlot(tayL_OneHand);
+        ClearSlot(tayR_OneHand);
+        SetSlot(tayR_TwoHand, stem + "R");
+        // The paint and sniper guns and the minigun have a left part of their own; every other
+        // long gun shows its "L" part.
+        const bool ownLeftPart = DorlakController::IsMiniGun(id) || stem.find("Gun_paint") != std::string::npos ||
+                                 stem.find("Gun_sniper") != std::string::npos;
+        SetSlot(tayL_TwoHand, ownLeftPart ? FigureData::DropLastTwo(stem) + "5_L" : stem + "L");
+    } else {
+        ClearSlot(tayL_TwoHand);
+        ClearSlot(tayR_TwoHand);
+        SetSlot(tayL_OneHand, stem + "L");
+        SetSlot(tayR_OneHand, stem + "R");
+    }
+}
+
+// ---- animations ----
+
+void CharacterItem::SetAnimation(int id) {
+    auto* figure = Figure();
+    if (!figure) return;
+    if (id == 3) {
+        PlayLoop("Idleonehand_mini_gun");
+    } else if (id == 2) {
+        if (figure->AnimationState().CurrentAnimationName(0) != "Idleonehand") PlayLoop("Idleonehand");
+    } else {
+        const FormShop* shop = Shop();
+        const bool shirt38 = shop && shop->isOpened ? shop->idShirt == 38 || shop->idShirtCurrent == 38 : EquippedShirt() == 38;
+        PlayLoop(shirt38 ? "Idle3" : "Idle");
+    }
+}
+
+void CharacterItem::SetAniDorlak() {
+    if (DorlakController::IsHandSwitchGun(EquippedGun())) switchHand(5);
+    else PlayOnce("50");
+}
+
+void CharacterItem::switchHand(int posClick2) {
+    PlayOnce(std::string(EquippedGun() == 4 ? "C" : "A") + std::to_string(posClick2) + "0");
+}
+
+void CharacterItem::ResetAni() { StartCoroutine(ResetAniDorlak()); }
+void CharacterItem::ResetAniNew() { StartCoroutine(ResetAniMan()); }
+
+plat::Routine CharacterItem::ResetAniDorlak() {
+    co_await plat::Wait(0.8f);
+    if (FormMenu* menu = Menu(); menu && menu->isHaveGoldKillEnemy) {
+        if (ListSound* sounds = ListSound::Instance()) sounds->PlaySound(sounds->dropCoinThief);
+        menu->isHaveGoldKillEnemy = false;
+    }
+    SetAnimation(DorlakController::IdleKind(EquippedGun()));
+}
+
+plat::Routine CharacterItem::ResetAniMan() {
+    co_await plat::Wait(0.5f);
+    SetAnimation(DorlakController::IdleKind(EquippedGun()));
+}
+
+// ---- helpers ----
+
+plat::SkeletonGraphic* CharacterItem::Figure() {
+    if (!skeletonCharacter) {
+        if (auto* own = GetComponent<plat::SkeletonGraphic>()) skeletonCharacter = own->ref<plat::SkeletonGraphic>();
+    }
+    auto* figure = skeletonCharacter.get();
+    if (!figure) plat::Log::Error("CharacterItem ", name(), ": no figure");
+    return figure;
+}
+
+const FigureData& CharacterItem::Data() {
+    if (!dataFigure) dataFigure = FigureData::Shared();
+    return *dataFigure;
+}
+
+// The shop and the menu are the scene's one instance of each screen.
+FormShop* CharacterItem::Shop() const { return scene().find<FormShop>(); }
+FormMenu* CharacterItem::Menu() const { return scene().find<FormMenu>(); }
+
+int CharacterItem::EquippedGun() { return ConfigManager::instance ? ConfigManager::instance->id_Gun : 0; }
+int CharacterItem::EquippedShirt() { return ConfigManager::instance ? ConfigManager::instance->id_Shirt : 0; }
+
+void CharacterItem::SetSlot(const std::string& slot, const std::string& attachment) {
+    if (auto* figure = Figure()) figure->skeleton().SetAttachment(slot, attachment);
+}
+
+void CharacterItem::PlayOnce(const std::string& animation) {
+    if (auto* figure = Figure()) figure->AnimationState().SetAnimation(0, animation, false);
+}
+
+void CharacterItem::PlayLoop(const std::string& animation) {
+    if (auto* figure = Figure()) figure->AnimationState().SetAnimation(0, animation, true);
+}
