@@ -96,6 +96,7 @@ bool Display::RefreshSize() {
 
 void Display::Present() {
     if (impl_->window) SDL_RenderPresent(impl_->renderer);
+    else SDL_RenderFlush(impl_->renderer);
 }
 
 Capture Display::Read() const {

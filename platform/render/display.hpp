@@ -42,7 +42,8 @@ public:
     // Rereads a window's drawing size after it was resized; true when it changed.
     bool RefreshSize();
 
-    // Shows the frame drawn since the last Present (a window only; offscreen keeps it as it is).
+    // Ends the frame drawn since the last Present: a window shows it; offscreen, every queued
+    // drawing command is carried out (the picture stays as it is until the next frame).
     void Present();
     // What was drawn last: the offscreen picture, or the window's frame before Present.
     Capture Read() const;

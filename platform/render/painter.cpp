@@ -1,5 +1,7 @@
 #include "platform/render/painter.hpp"
 
+#include "platform/render/sprite_cache.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -110,6 +112,9 @@ void Painter::Texture(SDL_Texture* texture, const Vec2 quad[4], const Color& c, 
         const SDL_FRect dst{quad[0].x, quad[0].y, quad[1].x - quad[0].x, quad[3].y - quad[0].y};
         SDL_SetTextureColorMod(texture, s.r, s.g, s.b);
         SDL_SetTextureAlphaMod(texture, s.a);
+        // Without transparency a plain copy does: much faster than blending in the software renderer.
+        const bool opaque = s.a == 255 && SDL_GetTextureUserData(texture) == SpriteCache::kOpaque;
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }

@@ -62,33 +62,65 @@ SDL_Texture* SpriteCache::FromFile(const std::string& name) {
     return it->second.texture;
 }
 
+SDL_Texture* SpriteCache::Paint(const std::string& name, int w, int h, bool exact) {
+    const LookKind kind = ClassifySprite(name);
+    SDL_Surface* surface = nullptr;
+    if (kind == LookKind::Background && exact && (w > 512 || h > 512)) {
+        // Big backgrounds are painted at half size and stretched smoothly once: they are soft anyway.
+        if (SDL_Surface* half = PaintLook(name, (w + 1) / 2, (h + 1) / 2)) {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (surface) SDL_SoftStretchLinear(half, nullptr, surface, nullptr);
+            SDL_FreeSurface(half);
+        }
+    } else {
+        surface = PaintLook(name, w, h);
+    }
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Drawn at sizes other than their own while their size changes: smooth, not blocky.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (kind == LookKind::Background || kind == LookKind::Plain) SDL_SetTextureUserData(texture, const_cast<char*>(kOpaque));
+    return texture;
+}
+
 SDL_Texture* SpriteCache::Get(const std::string& name, float pixelW, float pixelH) {
     if (SDL_Texture* t = FromFile(name)) return t;
     const LookKind kind = ClassifySprite(name);
-    // Backgrounds are soft anyway: painting them at half size keeps the first frame quick.
+    if (kind == LookKind::Plain) return Cached(name + "@plain", 4, 4, name, false);
+    const int w = std::clamp(SaturatingToInt(std::round(pixelW)), 1, 2048);
+    const int h = std::clamp(SaturatingToInt(std::round(pixelH)), 1, 2048);
+    const std::string exactKey = name + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (auto it = procedural_.find(exactKey); it != procedural_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    // A size seen in the previous frame as well holds still: paint the look at exactly that size,
+    // which draws much faster than a stretched one. A size that keeps changing (a scale tween)
+    // stretches a picture painted at a rounded-up size instead.
+    long& seen = sizesSeen_[exactKey];
+    const bool steady = seen == frame_ - 1 || seen == frame_ - 2;
+    if (seen != frame_) seen = frame_;
+    if (steady) return Cached(exactKey, w, h, name, true);
     const int maxSide = kind == LookKind::Background ? 1024 : 2048;
     const float shrink = kind == LookKind::Background ? 0.5f : 1.f;
-    const int w = kind == LookKind::Plain ? 4 : SizeStep(pixelW * shrink, maxSide);
-    const int h = kind == LookKind::Plain ? 4 : SizeStep(pixelH * shrink, maxSide);
-    const std::string key = name + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    const int qw = SizeStep(pixelW * shrink, maxSide), qh = SizeStep(pixelH * shrink, maxSide);
+    return Cached(name + '~' + std::to_string(qw) + 'x' + std::to_string(qh), qw, qh, name, false);
+}
+
+SDL_Texture* SpriteCache::Cached(const std::string& key, int w, int h, const std::string& name, bool exact) {
     auto [it, fresh] = procedural_.try_emplace(key);
     it->second.lastUsed = frame_;
-    if (!fresh) return it->second.texture;
-    if (SDL_Surface* surface = PaintLook(name, w, h)) {
-        it->second.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-        if (it->second.texture) {
-            SDL_SetTextureBlendMode(it->second.texture, SDL_BLENDMODE_BLEND);
-            // Procedural pictures are drawn at sizes other than their own: smooth, not blocky.
-            SDL_SetTextureScaleMode(it->second.texture, SDL_ScaleModeLinear);
-        }
-    }
+    if (fresh) it->second.texture = Paint(name, w, h, exact);
     return it->second.texture;
 }
 
 void SpriteCache::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
+    std::erase_if(sizesSeen_, [&](auto& kv) { return kv.second + 2 < frame_; });
     std::erase_if(procedural_, [&](auto& kv) {
         if (kv.second.lastUsed + kKeepFrames >= frame_) return false;
         if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);

@@ -19,6 +19,8 @@ public:
 
     // A texture for drawing `name` at about pixelW x pixelH, or null if none can be made.
     SDL_Texture* Get(const std::string& name, float pixelW, float pixelH);
+    // Textures marked with this user data have no transparent pixels.
+    static constexpr const char* kOpaque = "opaque";
     void EndFrame();
 
 private:
@@ -27,10 +29,13 @@ private:
         long lastUsed = 0;
     };
     SDL_Texture* FromFile(const std::string& name);
+    SDL_Texture* Cached(const std::string& key, int w, int h, const std::string& name, bool exact);
+    SDL_Texture* Paint(const std::string& name, int w, int h, bool exact);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> files_;      // by name; a null texture: no file
-    std::unordered_map<std::string, Entry> procedural_; // by name and size step
+    std::unordered_map<std::string, Entry> procedural_; // by name and size
+    std::unordered_map<std::string, long> sizesSeen_;   // name and exact size -> frame last asked for
     long frame_ = 0;
 };
 
