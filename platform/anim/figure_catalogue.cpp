@@ -10,7 +10,7 @@ namespace plat {
 namespace {
 
 struct CatalogueState {
-    // A failed load is kept as null so that it is logged once.
+    // A broken file is kept as null so that it is logged once.
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> figures;
     bool strict = false;
     FigureCatalogue::FailureHandler onFailure;
@@ -21,12 +21,9 @@ CatalogueState& State() {
     return state;
 }
 
+// Null for a file that is there but broken; a missing file is not loaded at all.
 std::shared_ptr<const SkeletonData> Load(std::string_view name) {
     const std::string resource = "figures/" + std::string(name);
-    if (!Resources::Exists(resource)) {
-        FigureCatalogue::ReportUnknown("unknown figure \"" + std::string(name) + "\"");
-        return nullptr;
-    }
     const auto text = Resources::LoadText(resource);
     if (!text) return nullptr;
     const auto document = ParseJson(*text, resource);
@@ -39,6 +36,11 @@ std::shared_ptr<const SkeletonData> Load(std::string_view name) {
 std::shared_ptr<const SkeletonData> FigureCatalogue::Share(std::string_view name) {
     auto& figures = State().figures;
     if (const auto it = figures.find(name); it != figures.end()) return it->second;
+    // An unknown name is reported on every use; a broken file only when it is first read.
+    if (!Resources::Exists("figures/" + std::string(name))) {
+        ReportUnknown("unknown figure \"" + std::string(name) + "\"");
+        return nullptr;
+    }
     auto data = Load(name);
     figures.emplace(std::string(name), data);
     return data;

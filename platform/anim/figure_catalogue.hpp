@@ -17,8 +17,8 @@ namespace plat {
 
 class FigureCatalogue {
 public:
-    // The figure "figures/<name>" from the resource folder, loaded on first use; null (logged
-    // once) when the file is missing or not JSON.
+    // The figure "figures/<name>" from the resource folder, loaded on first use; null when the
+    // file is broken (logged once) or missing (an unknown name, reported on every call).
     static const SkeletonData* Get(std::string_view name);
     static std::shared_ptr<const SkeletonData> Share(std::string_view name);
     // Puts a figure built from JSON text under `name` (tests and tools); null when the text
