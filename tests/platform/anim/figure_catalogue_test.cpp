@@ -239,3 +239,32 @@ TEST(FigureUnknownNames, AStrictFailureInsideAHandlerIsCaughtAndLogged) {
 }
 
 } // namespace
+
+namespace {
+
+// Every figure shipped in resources/figures loads without a single error (other files there,
+// such as name lists, have no "bones").
+TEST(FigureCatalogue, EveryShippedFigureLoadsCleanly) {
+    testing_support::World world;
+    plat::FigureCatalogue::Clear();
+    int figures = 0;
+    for (const auto& file : fs::directory_iterator(fs::path(plat::Resources::Root()) / "figures")) {
+        if (file.path().extension() != ".json") continue;
+        const auto name = file.path().stem().string();
+        const auto text = plat::Resources::LoadText("figures/" + name);
+        ASSERT_TRUE(text.has_value()) << name;
+        const auto document = plat::ParseJson(*text, name);
+        if (!document || !document->contains("bones")) continue;
+        SCOPED_TRACE(name);
+        ++figures;
+        const plat::SkeletonData* data = plat::FigureCatalogue::Get(name);
+        ASSERT_NE(data, nullptr);
+        EXPECT_FALSE(data->animations.empty());
+        for (const auto& entry : world.log().Entries())
+            if (entry.level == plat::LogLevel::Error) ADD_FAILURE() << entry.text;
+        world.log().Clear();
+    }
+    EXPECT_GE(figures, 1);
+}
+
+} // namespace

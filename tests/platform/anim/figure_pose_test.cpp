@@ -277,7 +277,8 @@ TEST_F(StickFigureTest, DieEndsLyingOnTheGround) {
 TEST_F(StickFigureTest, TheEnemySkinDressesTheShirtRed) {
     const plat::Color blue = FindSlot(figure->skeleton().Pose(), "shirt")->color;
     ASSERT_TRUE(figure->skeleton().SetSkin("enemy"));
-    const auto* shirt = FindSlot(figure->skeleton().Pose(), "shirt");
+    const auto pose = figure->skeleton().Pose();
+    const auto* shirt = FindSlot(pose, "shirt");
     EXPECT_EQ(shirt->attachment, "shirt_red");
     EXPECT_GT(shirt->color.r, blue.r);
 }
