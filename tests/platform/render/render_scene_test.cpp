@@ -190,6 +190,32 @@ TEST_F(RenderScene, UiFigureFollowsItsElement) {
     EXPECT_EQ(stats.figures, 1);
 }
 
+// A figure that ran to the right leaves a faded trail behind it only while its afterimage is on.
+TEST_F(RenderScene, AfterimageTrailFollowsTheFigure) {
+    for (const bool trail : {false, true}) {
+        auto& runner = world.Create(trail ? "with trail" : "without trail");
+        runner.transform().localPosition = {-6, trail ? 1.f : -3.f, 0};
+        runner.AddComponent<plat::SkeletonAnimation>("test_pin").afterimage = trail;
+    }
+    world.Load();
+    for (int i = 0; i < 15; ++i) {
+        world.Step();
+        for (auto* figure : world.scene().findAll<plat::SkeletonAnimation>()) figure->transform().localPosition.x += 0.1f;
+    }
+    const plat::Capture frame = Frame();
+    // The figures now stand at x = -4.5 (pixel 158), their balls 1 unit above their feet: rows
+    // 108 (feet at y = 1) and 252 (feet at y = -3). Left of the balls lies where they were.
+    const int rows[] = {108, 252};
+    int faded[2] = {0, 0};
+    for (int k = 0; k < 2; ++k)
+        for (int x = 60; x < 148; ++x) {
+            const Rgba p = frame.At(x, rows[k]);
+            if (p.r > ToRgba(kSky).r + 20 && p.r < 235) ++faded[k];
+        }
+    EXPECT_GT(faded[0], 10) << "the figure with its afterimage on";
+    EXPECT_EQ(faded[1], 0) << "the figure without";
+}
+
 TEST(Capture, PngRoundTripKeepsSizeAndSignature) {
     plat::Capture c;
     c.width = 3;
