@@ -18,6 +18,7 @@
 #include "platform/ui/camera.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/mask.hpp"
 #include "platform/ui/screen.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_builders.hpp"
@@ -157,6 +158,28 @@ TEST_F(RenderScene, FillsAlphaAndSortingOrder) {
     const Rgba half = ToRgba({(1 + kSky.r) / 2, (1 + kSky.g) / 2, (1 + kSky.b) / 2, 1});
     EXPECT_TRUE(Near(frame.At(50, 330), half));
     EXPECT_TRUE(Near(frame.At(600, 330), {0, 255, 0, 255}));
+}
+
+TEST_F(RenderScene, RadialFillAndMask) {
+    // A quarter of a radial fill from the bottom, clockwise: the bottom-left quarter of its square
+    // (reference 400..600 x 0..200 -> pixels x 200..300, rows 260..360).
+    auto& pie = plat::ui::MakeImage(world.scene(), canvas, "pie", RectSpec::BottomLeft(400, 0, 200, 200), "", {1, 1, 0, 1});
+    pie.type = plat::Image::Type::Filled;
+    pie.fillMethod = plat::Image::FillMethod::Radial360;
+    pie.fillAmount = 0.25f;
+    // A 200 x 200 viewport with a mask shows only its part of a 600 x 600 child
+    // (reference 800..1000 x 300..500 -> pixels x 400..500, rows 110..210).
+    auto& viewport = plat::ui::MakeRect(world.scene(), canvas, "viewport", RectSpec::BottomLeft(800, 300, 200, 200));
+    viewport.AddComponent<plat::RectMask2D>();
+    plat::ui::MakeImage(world.scene(), &viewport, "content", RectSpec::Centered(0, 0, 600, 600), "", {1, 0, 1, 1});
+
+    const plat::Capture frame = Frame();
+    EXPECT_TRUE(Near(frame.At(220, 340), {255, 255, 0, 255})) << "bottom-left quarter";
+    EXPECT_TRUE(Near(frame.At(280, 340), ToRgba(kSky))) << "bottom-right quarter";
+    EXPECT_TRUE(Near(frame.At(220, 280), ToRgba(kSky))) << "top-left quarter";
+    EXPECT_TRUE(Near(frame.At(450, 160), {255, 0, 255, 255})) << "inside the viewport";
+    EXPECT_TRUE(Near(frame.At(380, 160), ToRgba(kSky))) << "the child beyond the viewport";
+    EXPECT_TRUE(Near(frame.At(450, 90), ToRgba(kSky))) << "the child above the viewport";
 }
 
 TEST_F(RenderScene, RichTextColourAndHiddenBranches) {
