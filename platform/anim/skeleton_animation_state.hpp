@@ -18,6 +18,8 @@
 //   tweens do: it started at frame N's time, and a delay d passes in the first frame at or after
 //   that time + d.
 // - Time advances by delta x timeScale x the entry's timeScale; 0 freezes time, events and queues.
+// - Start fires inside SetAnimation (and AddAnimation on an empty track with no delay), before the
+//   entry is returned: an entry's own Start handler only sees starts of queued entries.
 // - Handlers run entry handlers first, then the state's. A handler may set, add or clear
 //   animations; the entry it was called for then stops at once (no later event of it fires).
 //

@@ -2,6 +2,11 @@
 // What the world figure (SkeletonAnimation) and the UI figure (SkeletonGraphic) share: a
 // skeleton from the catalogue and the animation state that poses it, advanced by the scene's
 // FigureSystem in the animation phase of every frame while the object is active.
+//
+// Drawing: skeleton().Pose() gives bones and slot shapes in figure space (y up, mirror applied);
+// FigureToLocal scales a point into the object's space, which the object's transform (world) or
+// RectTransform pivot (UI) then places; `color` tints the whole figure; while `afterimage` is on,
+// afterimages() holds earlier poses, newest first, fading out over kAfterimageLife.
 #include <deque>
 #include <string>
 
