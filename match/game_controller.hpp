@@ -134,7 +134,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // --- Operations other parts of the game call ---
     void StartIntro();
@@ -176,8 +175,8 @@ public:
     int matchNumber() const { return matchNumber_; }
     // Matches whose end routine has run its main part (result screen or try-a-gun return).
     int matchesFinished() const { return matchesFinished_; }
-    // Pause as the enemies see it: "pauseGame" was sent and no resume has been asked for.
-    bool enemiesFrozen() const;
+    // Pause as the enemies see it: "pauseGame" was sent and "resumeGame" not yet.
+    bool enemiesFrozen() const { return enemiesFrozen_; }
     ConfigManager* Store() const;
 
 private:
@@ -210,10 +209,10 @@ private:
     void RigResetFlagAge(int positionNumber);
     void ShowPlayer(bool shown);
 
-    plat::Routine IEIntro();
+    plat::Routine IEIntro(int match);
     plat::Routine OpenFormGameOver(float t);
     plat::Routine IEResume(int pauseNumber);
-    plat::Routine IEDieAfterShot();
+    plat::Routine IEDieAfterShot(int match);
     plat::Routine IEReborn();
     plat::Routine IEDressAfterReborn();
     plat::Routine IEShowSaveMe();
@@ -227,6 +226,7 @@ private:
     int matchNumber_ = 0;
     int pauseNumber_ = 0;        // raised by every pause; a resume sends only if unchanged
     bool endDone_ = false;       // the end routine's main part ran for this match (or life)
+    bool enemiesFrozen_ = false;
     int matchesFinished_ = 0;
     plat::RoutineHandle missedEndCheck_;
 };

@@ -5,6 +5,8 @@
 
 class FormMenu : public FormBase {
 public:
+    bool isHaveGoldKillEnemy = false; // a menu boss paid coins; the character preview clears it
+
     void Open() override { FormBase::Open(); }
     void Close() override { FormBase::Close(); }
     void Play();

@@ -2,6 +2,7 @@
 
 #include "core/config_manager.hpp"
 #include "core/utils.hpp"
+#include "platform/store/preference_store.hpp"
 
 namespace {
 std::string MoneyText(int amount) { return Core::Util::Utils::ConvertToMoneyString(std::to_string(amount)); }
@@ -15,4 +16,9 @@ void GameManager::SetCoinAllText() {
 
 void GameManager::SetGemAllText() {
     gemTexts.push_back(ConfigManager::instance ? MoneyText(ConfigManager::instance->Gem()) : "");
+}
+
+void GameManager::ShowAds() {
+    if (plat::PlayerPrefs::GetInt(GameConstaint::KeyDataGame::keyRemoveads, 0) == 1) return;
+    ++adsRequested;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/handle.hpp"
 
 class GameManager : public plat::Behaviour {
 public:
@@ -15,6 +16,12 @@ public:
     // Write the store's balance, in money format, into every coin / gem label.
     void SetCoinAllText();
     void SetGemAllText();
+
+    // The menu background, hidden during a match (scene reference).
+    plat::Ref<plat::GameObject> bg;
+    // Asks for an interstitial unless ad removal is stored; the stand-in counts the requests.
+    void ShowAds();
+    int adsRequested = 0;
 
     // The texts the labels were given, one entry per call, for tests.
     std::vector<std::string> coinTexts;

@@ -13,6 +13,8 @@ public:
     // Remote tunables with their coded defaults (no remote update reaches the stand-in).
     int startGameCoinAdd = 300;
     int startGameGemAdd = 5;
+    // Whether the promoted-game prompt may show (1), read by the match's download check.
+    int PushEnable = 0;
 
     void Awake() override;
 

@@ -16,6 +16,7 @@
 #include "screens/form_menu.hpp"
 
 class CharacterItem;
+class ItemShop;
 
 class FormShop : public plat::Behaviour {
 public:
@@ -46,6 +47,9 @@ public:
         isOpened = false;
         gameObject().SetActive(false);
     }
+    // The match's return from a try-a-gun match: recorded as "SelectGun <id>" and "BuySingleItem".
+    void SelectGun(int id) { calls.push_back("SelectGun " + std::to_string(id)); }
+    void BuySingleItem(ItemShop* itemShop) { calls.push_back(itemShop ? "BuySingleItem" : "BuySingleItem none"); }
 
 private:
     void CloseToMenu() {

@@ -1,0 +1,273 @@
+// Taps on the six target positions: the intro tap, hits with their points, coins and kill
+// follow-ups, misses and the third miss, shot sounds and the pairing of near-simultaneous shots.
+#include <string>
+
+#include "core/config_manager.hpp"
+#include "core/list_sound.hpp"
+#include "core/sound_special.hpp"
+#include "match/enemy.hpp"
+#include "match/enemy_spawner.hpp"
+#include "match/game_controller.hpp"
+#include "match/gun_rules.hpp"
+#include "match/match_effects.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/time.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace {
+
+constexpr float kSecondFollowUpAfter = 1.5f; // after the third miss
+constexpr float kForcedEndAfter = 3;         // after the second follow-up, without a landed shot
+constexpr float kPairWindow = 0.02f;
+constexpr int kThiefCoins = 5;
+constexpr int kHundredCoins = 10;
+constexpr float kFollowUpAfter = 20; // seconds of play before kills bring follow-ups
+
+// Points and pop-up entry by reaction time: 4 up to 0.4 s, 3 up to 0.7 s, 2 up to 1.0 s, else 1.
+int PointsFor(float reaction) {
+    if (reaction <= 0.4f) return 4;
+    if (reaction <= 0.7f) return 3;
+    if (reaction <= 1.0f) return 2;
+    return 1;
+}
+
+} // namespace
+
+void GameController::OnClickBtnTarget(int id) {
+    if (!isStarted && isIntroed) return; // after the third miss and after the end
+    if (!isIntroed) {
+        IntroTap(id);
+        return;
+    }
+    if (isMissed) return;
+    const EnemySpawner* spawner = SpawnerAt(id);
+    if (!spawner) return;
+    if (!spawner->OnActive) Miss(id);
+    else Hit(id);
+}
+
+void GameController::IntroTap(int id) {
+    EnemySpawner* spawner = SpawnerAt(id);
+    if (!spawner || !spawner->OnActive || TutorialStep() == 5) return;
+    Enemy* enemy = spawner->objEnemyOpen.get();
+    if (!enemy) return; // nobody stands there
+    if (idGunInGame == 1) SpawnEffect(objPaint, &enemy->gameObject(), objParentPaint.get(), false);
+    spawner->isSpawned = false;
+    spawner->OnActive = false;
+    if (plat::GameObject* dimmer = frameBlack.get(); dimmer && dimmer->activeInHierarchy()) {
+        for (size_t i = 0; i < 2; ++i)
+            if (plat::GameObject* hint = enemy->gameObject().Child(i)) hint->SetActive(false);
+        plat::Log::Info("idtut = ", TutorialStep());
+        SetTutorialStep(11);
+        dimmer->SetActive(false);
+    }
+    PlayBankClip("fight");
+    PlaySoundGun(id > 2);
+    isIntroed = true;
+    enemy->Die(0);
+    idClick = id;
+    click[static_cast<size_t>(id + 1)] = true;
+    setAni(id + 1);
+    StartGame();
+}
+
+void GameController::Miss(int id) {
+    ++countMiss;
+    PlayBankClip("miss");
+    plat::GameObject* button = id < static_cast<int>(lst_BtnPos.size()) && lst_BtnPos[static_cast<size_t>(id)]
+                                   ? &lst_BtnPos[static_cast<size_t>(id)]->gameObject()
+                                   : nullptr;
+    SpawnEffect(objMiss, button, objcharText.get(), true);
+    idClick = id;
+    setAni(id + 1);
+    ChangeMiss(countMiss);
+    if (countMiss != 3) return;
+    isMissed = true;
+    GameOver(0);
+    const int p = plat::Random::Range(0, 6);
+    if (EnemySpawner* follow = SpawnerAt(p)) follow->TimeSpawn = 0.2f;
+    Send(GameConstaint::KeyEvent::SpawnEnemy, std::to_string(p));
+}
+
+void GameController::AfterMissStep() {
+    timeCheckMissed += plat::Time::deltaTime();
+    if (timeCheckMissed <= kSecondFollowUpAfter) return;
+    if (!isGameOver) {
+        const int p = plat::Random::Range(0, 6);
+        if (EnemySpawner* follow = SpawnerAt(p)) follow->TimeSpawn = 0.01f;
+        Send(GameConstaint::KeyEvent::SpawnEnemy, std::to_string(p));
+        if (missedEndCheck_) StopCoroutine(missedEndCheck_);
+        missedEndCheck_ = StartCoroutine(IEEndAfterMissed(matchNumber_));
+    }
+    isMissed = false;
+    timeCheckMissed = 0;
+}
+
+plat::Routine GameController::IEEndAfterMissed(int match) {
+    co_await plat::Wait(kForcedEndAfter);
+    missedEndCheck_ = {};
+    if (match != matchNumber_ || isGameOver || isStarted) co_return;
+    plat::Log::Info("GameController: no enemy shot after the third miss; the match ends");
+    GameOver(1);
+}
+
+void GameController::Hit(int id) {
+    EnemySpawner* spawner = SpawnerAt(id);
+    spawner->isSpawned = false;
+    spawner->OnActive = false;
+    PlaySoundGun(id > 2);
+    Enemy* enemy = spawner->objEnemyOpen.get();
+    if (!enemy) return; // a thief fled from here
+
+    if (enemy->isThief) {
+        if (SoundSpecial* special = SoundSpecial::Instance())
+            if (ListSound* bank = ListSound::Instance()) special->PlaySound(bank->dropCoinThief);
+        coinEarned += kThiefCoins;
+        ShowCoinMessage("You get 5 coins!");
+    } else {
+        ++killed;
+        ConfigManager* store = Store();
+        if (!isModeTry && store) store->SetEnemiesKilled(store->EnemiesKilled() + 1);
+        if (idGunInGame == 1 && !isModeTry) SpawnEffect(objPaint, &enemy->gameObject(), objParentPaint.get(), false);
+        const int points = PointsFor(enemy->timeMakeScore);
+        score += points;
+        plat::GameObject* button = id < static_cast<int>(lst_BtnPos.size()) && lst_BtnPos[static_cast<size_t>(id)]
+                                       ? &lst_BtnPos[static_cast<size_t>(id)]->gameObject()
+                                       : nullptr;
+        if (points - 1 < static_cast<int>(lsttxtScore.size()))
+            SpawnEffect(lsttxtScore[static_cast<size_t>(points - 1)], button, objcharText.get(), true);
+        HundredBonus();
+        if (!isModeTry) {
+            if (score >= 1000) RevealAchievement(33);
+            if (score >= 2000) RevealAchievement(34);
+            if (score >= 5000) RevealAchievement(35);
+        }
+    }
+
+    if (auto* label = txt_Score.get()) label->text = std::to_string(score);
+    idClick = id;
+    click[static_cast<size_t>(id + 1)] = true;
+    setAni(id + 1);
+    enemy->Die(0);
+
+    if (timePlay > kFollowUpAfter &&
+        (plat::Random::Range(0, 2) == 1 || plat::Random::Range(0, 4) == 2 || plat::Random::Range(0, 4) == 3)) {
+        if (isCheckFollowVer2) {
+            const int s = plat::Random::Range(0, 6);
+            if (s != id) SpawnEnemyFollowVer2(s);
+        } else {
+            SpawnByKill(timePlay);
+        }
+    }
+}
+
+void GameController::HundredBonus() {
+    if (score < 100 || score < scoreCurrent || score % 100 > 3) return;
+    if (SoundSpecial* special = SoundSpecial::Instance())
+        if (ListSound* bank = ListSound::Instance()) special->PlaySound(bank->dropCoinThief);
+    coinEarned += kHundredCoins;
+    ShowCoinMessage("You get 10 coins!");
+    scoreCurrent = score - score % 100 + 100;
+}
+
+void GameController::ShowCoinMessage(const std::string& text) {
+    plat::GameObject* message = nullptr;
+    if (objGetCoins && objPosSpawnTextCoin)
+        message = &scene().pool().Spawn(objGetCoins, objPosSpawnTextCoin->transform().position(), objcharText.get(),
+                                        plat::Vec3{1, 1, 1});
+    if (!message) return;
+    if (auto* effect = message->GetComponent<effTextGetCoin>())
+        if (plat::Text* label = effect->txt.get()) label->text = text;
+}
+
+void GameController::SpawnEffect(const plat::Template& t, plat::GameObject* at, plat::GameObject* parent,
+                                 bool unitScale) {
+    if (!t || !at) return;
+    const plat::Vec3 where = at->transform().position();
+    if (unitScale) scene().pool().Spawn(t, where, parent, plat::Vec3{1, 1, 1});
+    else scene().pool().Spawn(t, where, parent);
+}
+
+void GameController::ChangeMiss(int id) {
+    const int index = id - 1;
+    if (index < 0 || index >= static_cast<int>(lst_ImgHealth.size())) return;
+    if (plat::Image* mark = lst_ImgHealth[static_cast<size_t>(index)].get()) mark->color = plat::Color{1, 0, 0, 1};
+}
+
+// --- Shot sounds ---
+
+void GameController::PlaySoundGun(int id) {
+    ListSound* bank = listSound ? listSound.get() : ListSound::Instance();
+    if (!bank) return;
+    const bool right = id != 0;
+    plat::AudioSource* bySide = right ? audioGunRight.get() : audioGunLeft.get();
+    const std::vector<SoundClip>& sideList = right ? bank->lstAudioGun1 : bank->lstAudioGun;
+    const char* sideName = right ? "lstAudioGun1" : "lstAudioGun";
+    const auto side = [&](int entry) { bank->PlaySoundNew(bySide, ListSound::Entry(sideList, entry, sideName)); };
+    const auto left = [&](int entry) {
+        bank->PlaySoundNew(bySide, ListSound::Entry(bank->lstAudioGun, entry, "lstAudioGun"));
+    };
+    switch (idGunInGame) {
+    case 0: side(0); break;
+    case 1:
+        bank->PlaySoundNew(audioGunLeft.get(), ListSound::Entry(bank->paintBall, plat::Random::Range(0, 2), "paintBall"));
+        break;
+    case 2: case 8: side(5); break;
+    case 3: side(6); break;
+    case 4: side(10); break;
+    case 5: side(1); break;
+    case 6: case 16: side(12); break;
+    case 7: side(9); break;
+    case 9: bank->PlaySoundNew(audioGunLeft.get(), ListSound::Entry(bank->lstAudioGun, 5, "lstAudioGun")); break;
+    case 10: bank->PlaySoundNew(audioGunLeft.get(), ListSound::Entry(bank->lstAudioGun, 3, "lstAudioGun")); break;
+    case 11: left(0); break;
+    case 12: left(7); break;
+    case 13: left(2); break;
+    case 14: left(11); break;
+    case 15: left(4); break;
+    case 17: left(14); break;
+    default: break; // not a gun: no shot sound
+    }
+}
+
+// --- The player's shot animation and the pairing of two taps ---
+
+void GameController::setAni(int posClick) {
+    if (GunRules::IsHandSwitchGun(idGunInGame)) {
+        RigShot("null");
+        return;
+    }
+    if (posClick < 1 || posClick >= static_cast<int>(click.size())) return;
+    if (pos1 == 0) {
+        pos1 = posClick;
+        click[static_cast<size_t>(posClick)] = false;
+        indexPos = 0;
+    } else {
+        for (int i = 1; i <= 7 && i < static_cast<int>(click.size()); ++i) {
+            if (i == pos1 || !click[static_cast<size_t>(i)]) continue;
+            click[static_cast<size_t>(i)] = false;
+            indexPos = 1;
+            Posi = std::to_string(pos1) + std::to_string(i);
+            both = true;
+        }
+    }
+    StartCoroutine(IESetAni());
+}
+
+plat::Routine GameController::IESetAni() {
+    co_await plat::Wait(kPairWindow);
+    if (!both) {
+        const std::string single = std::to_string(pos1) + "0";
+        if (single != "00") RigShot(single);
+    } else if (Posi != "00") {
+        RigShot(Posi);
+    }
+    both = false;
+    pos1 = 0;
+    pos2 = 0;
+}

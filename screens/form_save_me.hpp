@@ -1,0 +1,15 @@
+#pragma once
+// Stand-in for the revive offer: records its openings; its button declines, which ends the match
+// through the controller 1 s later.
+#include "screens/form_base.hpp"
+
+class FormSaveMe : public FormBase {
+public:
+    float gemReborn = 0.5f; // the revive price; the controller sets it to 0.5 at every reset
+
+    void Open() override { FormBase::Open(); }
+    void Close() override { FormBase::Close(); }
+    void CloseButton();
+
+    static FormSaveMe& Build(plat::Scene& scene, plat::GameObject* parent);
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Stand-in for the tutorial overlay: it keeps the tutorial step and its stored key, and records
+// the renders asked of it. Its button moves to the next step.
+#include <string>
+
+#include "screens/form_base.hpp"
+
+class FormTutorial : public FormBase {
+public:
+    int idTut = 25;                       // the tutorial step; 25 means finished
+    std::string keySave = "TutorialStep"; // the step's stored key
+
+    void Open() override { FormBase::Open(); }
+    void Close() override { FormBase::Close(); }
+    void RenderItem() { Record("RenderItem " + std::to_string(idTut)); }
+    void SaveID();
+    void OnClickContinue();
+
+    static FormTutorial& Build(plat::Scene& scene, plat::GameObject* parent);
+};
