@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "platform/anim/figure_catalogue.hpp"
 #include "platform/anim/skeleton_animation.hpp"
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 class TemporaryResources {
 public:
     TemporaryResources() : previous_(plat::Resources::Root()) {
-        root_ = fs::temp_directory_path() / ("figure-resources-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("figure-resources-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "figures");
         plat::Resources::SetRoot(root_.string());
