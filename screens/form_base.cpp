@@ -1,12 +1,25 @@
 #include "screens/form_base.hpp"
 
 #include <algorithm>
+#include <string>
 
+#include "core/config_manager.hpp"
+#include "core/utils.hpp"
+#include "platform/anim/slide_in_out.hpp"
+#include "platform/anim/tween_ui.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/scene.hpp"
-#include "platform/ui/button.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/ui/ui_builders.hpp"
+
+bool BaseGameObject::ProcessKey(int /*key*/) { return false; }
+
+plat::CanvasGroup& FormBase::Group() {
+    if (plat::CanvasGroup* group = cgForm.get()) return *group;
+    plat::CanvasGroup* group = GetComponent<plat::CanvasGroup>();
+    if (!group) group = &gameObject().AddComponent<plat::CanvasGroup>();
+    cgForm = group->ref<plat::CanvasGroup>();
+    return *group;
+}
 
 int FormBase::CountCalls(const std::string& call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
@@ -14,36 +27,41 @@ int FormBase::CountCalls(const std::string& call) const {
 
 void FormBase::Open() {
     Record("Open");
+    openNumber_ = ++openCounter_;
+    plat::CanvasGroup& group = Group();
+    group.blocksRaycasts = false;
+    for (auto& slide : lst_ObjAnim)
+        if (plat::SlideInOut* s = slide.get()) s->SlideIn(plat::SlideInOut::Scope::SelfAndChildren);
     gameObject().SetActive(true);
+    group.alpha = 0;
+    plat::Ref<plat::CanvasGroup> groupRef = group.ref<plat::CanvasGroup>();
+    plat::DOFade(group, 1, kFadeInSeconds).SetEase(plat::Ease::Linear).OnComplete([groupRef] {
+        if (plat::CanvasGroup* g = groupRef.get()) g->blocksRaycasts = true;
+    });
     isOpened = true;
 }
 
 void FormBase::Close() {
     Record("Close");
+    plat::CanvasGroup& group = Group();
+    group.blocksRaycasts = false;
+    for (auto& slide : lst_ObjAnim)
+        if (plat::SlideInOut* s = slide.get()) s->SlideOut(plat::SlideInOut::Scope::SelfAndChildren);
+    plat::Ref<FormBase> self = ref<FormBase>();
+    plat::DOFade(group, 0, timeMoveOut).SetEase(plat::Ease::Linear).OnComplete([self] {
+        if (FormBase* form = self.get()) form->OnFinishClosing();
+    });
     isOpened = false;
+}
+
+void FormBase::GetCoins(plat::Text& txtCoin) {
+    const int coins = ConfigManager::instance ? ConfigManager::instance->Coin() : 0;
+    txtCoin.text = Core::Util::Utils::ConvertToMoneyString(std::to_string(coins));
+}
+
+void FormBase::OnFinishClosing() {
+    plat::CanvasGroup& group = Group();
+    if (group.alpha > 0) return;
+    group.blocksRaycasts = true;
     gameObject().SetActive(false);
 }
-
-namespace StandIn {
-
-plat::GameObject& BuildFormObject(plat::Scene& scene, plat::GameObject* parent, const std::string& name,
-                                  const std::string& buttonLabel, std::function<void()> onButton) {
-    using plat::ui::RectSpec;
-    plat::GameObject& panel = plat::ui::MakeRect(scene, parent, name, RectSpec::Stretch());
-    plat::Text& title = plat::ui::MakeText(scene, &panel, "txtName", {{0, -40}, {600, 50}, {0.5f, 1}, {0.5f, 1}}, name, 30);
-    title.raycastTarget = false;
-    if (!buttonLabel.empty()) {
-        plat::Button& button =
-            plat::ui::MakeButton(scene, &panel, "btnClose", {{-20, -20}, {200, 70}, {1, 1}, {1, 1}, {1, 1}}, buttonLabel);
-        if (onButton) button.onClick.AddListener(std::move(onButton));
-    }
-    panel.SetActive(false);
-    return panel;
-}
-
-plat::Button* CloseButton(plat::GameObject& panel) {
-    plat::GameObject* button = panel.ChildByName("btnClose");
-    return button ? button->GetComponent<plat::Button>() : nullptr;
-}
-
-} // namespace StandIn

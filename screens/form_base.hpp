@@ -1,52 +1,75 @@
 #pragma once
-// Stand-in for the screen base classes until the screens are written: a form is shown and hidden
-// at once (no fade), and every operation a form receives is recorded in `calls` so that tests
-// can assert what the match asked of it. The real bases replace this file.
-#include <functional>
+// The bases of every screen: BaseGameObject (a behaviour with the game's key hook) and FormBase,
+// a full-screen form that fades in and out through its canvas group and slides its decorated
+// elements in and out with it.
+//
+// Open: input off, elements slide in, the object shows, alpha 0 -> 1 over 0.3 s (linear) and
+// input back on when that ends; `isOpened` is true at once. Close: input off, elements slide out,
+// alpha -> 0 over `timeMoveOut` (linear), then OnFinishClosing hides the object; `isOpened` is
+// false at once, so a closing form is still drawn (and its routines run) for `timeMoveOut`.
+// Neither cancels a fade that is still running.
+//
+// "Input" is the group's blocksRaycasts: with it off the form is transparent to taps, which
+// reach whatever lies beneath; a form blocks what lies beneath through its own raycast-target
+// background once its input is on.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/handle.hpp"
+// Placeholder screens of later work build on these bases with the helpers declared there.
+#include "screens/stand_in.hpp"
 
 namespace plat {
-class GameObject;
-class Scene;
-class Button;
+class CanvasGroup;
+class SlideInOut;
+class Text;
 } // namespace plat
 
 class BaseGameObject : public plat::Behaviour {
 public:
-    virtual bool ProcessKey(int /*key*/) { return false; }
+    // A key code of the platform's input; nothing calls it, and the base ignores every key.
+    virtual bool ProcessKey(int key);
 };
 
 class FormBase : public BaseGameObject {
 public:
-    bool closeOtherForms = false;
-    bool escapeKeyBack = true;
-    bool requireBackButton = false;
-    float timeMoveOut = 0.3f;
-    float timeMoveIn = 0.3f;
-    bool isOpened = false;
+    // Every form fades in over this long, whatever `timeMoveIn` says.
+    static constexpr float kFadeInSeconds = 0.3f;
 
-    // Stand-in record: the operations received, in order ("Open", "Close", ...).
+    bool closeOtherForms = false;   // scene setting, never read
+    bool escapeKeyBack = true;      // never read
+    bool requireBackButton = false; // scene setting, never read
+    float timeMoveOut = 0.3f;       // fade-out seconds; the hub waits this long before the next form
+    float timeMoveIn = 0.3f;        // scene value, never read
+    bool isOpened = false;          // from Open to Close
+    // The decorated elements that slide in and out with the form.
+    std::vector<plat::Ref<plat::SlideInOut>> lst_ObjAnim;
+    // The form's root group (the form object's own group when unset; one is added when it has none).
+    plat::Ref<plat::CanvasGroup> cgForm;
+
+    virtual void Open();
+    virtual void Close();
+    // Writes the store's coin balance, in money format, into `txtCoin`.
+    virtual void GetCoins(plat::Text& txtCoin);
+    // End of the close fade: hides the form when its alpha reached 0.
+    virtual void OnFinishClosing();
+
+    // The group Open and Close work on.
+    plat::CanvasGroup& Group();
+    // Raised by every Open across all forms: the open forms sort by it into opening order.
+    std::uint64_t openNumber() const { return openNumber_; }
+
+    // Journal of the operations the form received ("Open", "Close", and what placeholder screens
+    // add), for tests of the code that drives the screens.
     std::vector<std::string> calls;
     int CountCalls(const std::string& call) const;
 
-    virtual void Open();  // shows the form
-    virtual void Close(); // hides it at once
-    virtual void OnFinishClosing() {}
-
 protected:
     void Record(std::string call) { calls.push_back(std::move(call)); }
+
+private:
+    static inline std::uint64_t openCounter_ = 0;
+    std::uint64_t openNumber_ = 0;
 };
-
-namespace StandIn {
-
-// A stand-in form's object under `parent` (hidden): a label with the form's name and one button
-// that takes the form's exit. Neither the panel nor the label catches input.
-plat::GameObject& BuildFormObject(plat::Scene& scene, plat::GameObject* parent, const std::string& name,
-                                  const std::string& buttonLabel, std::function<void()> onButton = {});
-// The stand-in's button (null when it has none).
-plat::Button* CloseButton(plat::GameObject& panel);
-
-} // namespace StandIn

@@ -1,0 +1,14 @@
+#pragma once
+// The shared message box with one OK button. Callers set the text of `txtInfor` and, where
+// wanted, `id`, then Open; with `id` 1 the OK reopens the game (the menu 0.5 s later). Every
+// close puts `id` back to 0.
+#include "screens/popup_base.hpp"
+
+class PopupInfor : public PopupBase {
+public:
+    int id = 0;
+
+    void OnClickOk() override;
+    void Close() override;
+    void Open() override;
+};
