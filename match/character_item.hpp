@@ -18,6 +18,10 @@ class FormShop;
 
 class CharacterItem : public plat::Behaviour {
 public:
+    // The previews' figure of the figure catalogue: the player figure whose cape shows with the
+    // "Idle3" idle (the previews never scale the cape bone).
+    static inline const std::string kFigureName = "player_ui";
+
     // Slot names (scene values, as the rig's).
     std::string slotShirt = "Shirt";
     std::string slotTrous = "Trouser";

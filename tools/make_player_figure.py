@@ -2,6 +2,7 @@
 """Writes the player's figure and the attachment stems of every item.
 
     resources/figures/player.json        bones, slots, attachments (every item look) and animations
+    resources/figures/player_ui.json     the same figure for the screens' previews (see ui_variant)
     resources/figures/player_items.json  FigureData: the attachment-name stems per item index
 
 Run it again after changing a look or a pose; the game loads only the JSON it writes.
@@ -19,6 +20,7 @@ import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT_FIGURE = ROOT / "resources" / "figures" / "player.json"
+OUT_UI_FIGURE = ROOT / "resources" / "figures" / "player_ui.json"
 OUT_ITEMS = ROOT / "resources" / "figures" / "player_items.json"
 
 # Item counts, as in core/item_assets.hpp.
@@ -145,6 +147,33 @@ def build_bones():
     return out
 
 
+def fan_safe(points, what):
+    """The renderer fills a polygon as a fan of triangles from its first corner, which is right
+    only when every corner can be seen from it. Rotates the corner list to a first corner that
+    works (all fan triangles turning the same way); fails for a shape that has none."""
+    n = len(points)
+    for start in range(n):
+        pts = points[start:] + points[:start]
+        areas = [(pts[i][0] - pts[0][0]) * (pts[i + 1][1] - pts[0][1]) -
+                 (pts[i + 1][0] - pts[0][0]) * (pts[i][1] - pts[0][1]) for i in range(1, n - 1)]
+        if all(a >= -1e-6 for a in areas) or all(a <= 1e-6 for a in areas):
+            return pts
+    raise SystemExit("shape %s cannot be drawn as a fan from any corner" % what)
+
+
+def pie(centre, boundary):
+    """A shape drawn from `centre` out to a boundary that goes once around it (or part way)."""
+    return [centre] + boundary + [boundary[0]] if closed_loop(centre, boundary) else [centre] + boundary
+
+
+def closed_loop(centre, boundary):
+    turn = 0.0
+    for a, b in zip(boundary, boundary[1:] + boundary[:1]):
+        d = math.atan2(b[1] - centre[1], b[0] - centre[0]) - math.atan2(a[1] - centre[1], a[0] - centre[0])
+        turn += (d + math.pi) % (2 * math.pi) - math.pi
+    return abs(turn) > math.pi
+
+
 def to_bone(bone, points):
     """Upright design points (figure axes, around the bone's origin) in the bone's space."""
     return [[r1(q[0]), r1(q[1])] for q in (rot(p, -SETUP_WORLD[bone]) for p in points)]
@@ -154,13 +183,17 @@ def mirror_x(points):
     return [(-x, y) for x, y in points]
 
 
-def poly(bone, points, colour):
-    return {"kind": "polygon", "color": colour, "points": to_bone(bone, points)}
+def flip_y(points):
+    return [(x, -y) for x, y in points]
 
 
-def poly_local(points, colour):
+def poly(bone, points, colour, what):
+    return {"kind": "polygon", "color": colour, "points": to_bone(bone, fan_safe(points, what))}
+
+
+def poly_local(points, colour, what):
     """Points already in the bone's own space (x along the bone)."""
-    return {"kind": "polygon", "color": colour, "points": [[r1(x), r1(y)] for x, y in points]}
+    return {"kind": "polygon", "color": colour, "points": [[r1(x), r1(y)] for x, y in fan_safe(points, what)]}
 
 
 def circle(bone, centre, radius, colour):
@@ -171,6 +204,12 @@ def circle(bone, centre, radius, colour):
 def arc(cx, cy, radius, a0, a1, steps=10):
     return [(cx + radius * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
              cy + radius * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
+
+
+def star(cx, cy, outer, inner, points=6, turn=0):
+    return [(cx + (outer if k % 2 == 0 else inner) * math.cos(math.pi * k / points + math.radians(turn)),
+             cy + (outer if k % 2 == 0 else inner) * math.sin(math.pi * k / points + math.radians(turn)))
+            for k in range(2 * points)]
 
 
 # ---------------------------------------------------------------- item looks
@@ -189,48 +228,51 @@ def add(slot, name, shape, shown=None):
 
 HEAD_C = (0, 18)   # head centre in the head bone's upright frame
 HEAD_R = 17
+EYE_Y = HEAD_C[1] + 4
 
 
 def shirt_shape(i):
     """Torso from the hip (0) to the neck (58), designed on the spine's origin."""
     v = i % 6
-    sleeve = [(-13, 50), (-23, 44), (-27, 50), (-14, 60)] if v in (0, 2, 4) else [(-13, 54), (-10, 60)]
-    hem = -14 if v == 2 else (-4 if v == 4 else 0)           # coat, long shirt, or at the waist
-    width = 15 if v != 5 else 18                              # 5: a puffy jacket
-    left = [(-width + 2, hem), (-width, 40)] + sleeve
-    right = mirror_x(list(reversed(left)))
-    pts = left + [(-5, 60), (0, 52 if v in (1, 3) else 57), (5, 60)] + right
-    return pts
+    hem = {0: 0, 1: -4, 2: -16, 3: 0, 4: -2, 5: 2}[v]       # 2: a long coat
+    waist = {0: 13, 1: 14, 2: 17, 3: 12, 4: 15, 5: 19}[v]   # 5: a puffy jacket
+    shoulder = {0: 24, 1: 16, 2: 26, 3: 23, 4: 27, 5: 26}[v]  # 1: a tank top, 4: long sleeves
+    sleeve_low = {0: 46, 1: 52, 2: 40, 3: 47, 4: 38, 5: 44}[v]
+    neck = {0: 55, 1: 50, 2: 56, 3: 58, 4: 54, 5: 57}[v]    # 3: a high collar
+    right = [(waist, hem), (waist + 2, 42), (shoulder, sleeve_low), (shoulder - 2, 57), (7, 60)]
+    boundary = right + [(0, neck)] + mirror_x(list(reversed(right)))
+    return pie((0, min(52, neck - 3)), boundary)
 
 
 def build_shirts():
     stems = [""]
     for i in range(1, COUNTS["shirt"]):
         stems.append(str(i))
-        add("Shirt", "Shirt%d" % i, poly("spine", shirt_shape(i), colour_of("shirt", i)))
+        add("Shirt", "Shirt%d" % i, poly("spine", shirt_shape(i), colour_of("shirt", i), "Shirt%d" % i))
     return stems
 
 
 def trousers_shape(i):
     v = i % 4
     low = {0: -44, 1: -22, 2: -40, 3: -46}[v]      # pants, shorts, slim, flared
-    out = {0: 17, 1: 18, 2: 15, 3: 21}[v]
+    out = {0: 17, 1: 18, 2: 15, 3: 22}[v]
     inner = {0: 4, 1: 3, 2: 5, 3: 2}[v]
-    return [(-13, 6), (13, 6), (out - 3, low * 0.5), (out, low), (inner, low), (0, -10),
-            (-inner, low), (-out, low), (-(out - 3), low * 0.5)]
+    crotch = {0: -10, 1: -8, 2: -12, 3: -10}[v]
+    return [(0, crotch), (inner, low), (out, low), (out - 4, low * 0.5), (13, 6), (-13, 6), (-(out - 4), low * 0.5),
+            (-out, low), (-inner, low)]
 
 
 def build_trousers():
     stems = [""]
     for i in range(1, COUNTS["trousers"]):
         stems.append(str(i))
-        add("Trouser", "Trouser%d" % i, poly("hip", trousers_shape(i), colour_of("trousers", i)))
+        add("Trouser", "Trouser%d" % i, poly("hip", trousers_shape(i), colour_of("trousers", i), "Trouser%d" % i))
     return stems
 
 
 def shoe_shape(i):
     v = i % 4
-    top = {0: 6, 1: 12, 2: 4, 3: 8}[v]             # sneaker, boot, slipper, high-top
+    top = {0: 6, 1: 13, 2: 4, 3: 9}[v]             # sneaker, boot, slipper, high-top
     toe = {0: 16, 1: 15, 2: 18, 3: 16}[v]
     return [(-5, -4), (toe, -4), (toe + 1, 1), (toe - 6, top * 0.6), (2, top), (-5, top)]
 
@@ -240,50 +282,45 @@ def build_shoes():
     for i in range(1, COUNTS["shoes"]):
         stems.append(str(i))
         c = colour_of("shoes", i)
-        add("Shoes_L", "Shoes%d_L" % i, poly("foot_L", shoe_shape(i), c))
-        add("Shoes_R", "Shoes%d_R" % i, poly("foot_R", mirror_x(shoe_shape(i)), c))
+        add("Shoes_L", "Shoes%d_L" % i, poly("foot_L", shoe_shape(i), c, "Shoes%d_L" % i))
+        add("Shoes_R", "Shoes%d_R" % i, poly("foot_R", mirror_x(shoe_shape(i)), c, "Shoes%d_R" % i))
     return stems
 
 
 def hair_shape(i):
-    """Hair wrapping the top of the head, leaving the face (below y 28) clear in front."""
-    v = i % 6
+    """Hair sits behind the head: what shows is the part outside the head circle."""
     cx, cy = HEAD_C
+    v = i % 6
     if v == 0:   # spikes
-        outer = []
-        for k in range(9):
-            a = 10 + k * 20
-            rr = HEAD_R + (9 if k % 2 else 3)
-            outer.append((cx + rr * math.cos(math.radians(a)), cy + rr * math.sin(math.radians(a))))
+        boundary = [(cx + (HEAD_R + (11 if k % 2 else 2)) * math.cos(math.radians(a)),
+                     cy + (HEAD_R + (11 if k % 2 else 2)) * math.sin(math.radians(a)))
+                    for k, a in enumerate(range(-10, 200, 15))]
     elif v == 1:  # bowl cut
-        outer = arc(cx, cy + 2, HEAD_R + 4, -5, 185)
-    elif v == 2:  # mohawk
-        outer = [(-4, 30), (-6, 44), (-2, 50), (2, 52), (6, 46), (5, 30)]
-        return outer + arc(cx, cy, HEAD_R - 1, 75, 105, 4)[::-1]
-    elif v == 3:  # long hair down the sides
-        outer = [(cx + HEAD_R + 4, cy - 18)] + arc(cx, cy, HEAD_R + 4, 0, 180) + [(cx - HEAD_R - 4, cy - 18)]
-        inner = [(cx - HEAD_R + 2, cy - 18), (cx - HEAD_R + 1, cy + 6)] + arc(cx, cy + 4, HEAD_R - 3, 160, 20, 6) + \
-                [(cx + HEAD_R - 1, cy + 6), (cx + HEAD_R - 2, cy - 18)]
-        return outer + inner
-    elif v == 4:  # quiff
-        outer = [(cx + HEAD_R, cy + 6)] + arc(cx + 4, cy + 8, HEAD_R + 2, 0, 120, 6) + [(cx - 14, cy + 30), (cx - 20, cy + 20)] \
-            + [(cx - HEAD_R, cy + 8)]
-    else:         # afro-ish puff on top
-        outer = arc(cx, cy + 10, HEAD_R + 7, -10, 190, 12)
-    inner = arc(cx, cy, HEAD_R - 1, 160, 20, 8)
-    return outer + inner
+        boundary = arc(cx, cy + 1, HEAD_R + 5, -15, 195, 14)
+    elif v == 2:  # mohawk over a short crop
+        boundary = arc(cx, cy, HEAD_R + 2, -5, 70, 5) + [(cx + 5, cy + HEAD_R + 16), (cx, cy + HEAD_R + 19),
+                                                         (cx - 5, cy + HEAD_R + 16)] + arc(cx, cy, HEAD_R + 2, 110, 185, 5)
+    elif v == 3:  # long hair down to the shoulders
+        boundary = [(cx + 14, cy - 30), (cx + 22, cy - 26)] + arc(cx, cy + 2, HEAD_R + 5, -10, 190, 12) + \
+            [(cx - 22, cy - 26), (cx - 14, cy - 30)]
+    elif v == 4:  # quiff swept to one side
+        boundary = arc(cx, cy, HEAD_R + 3, -15, 40, 4) + [(cx + 16, cy + 26), (cx + 4, cy + 33), (cx - 12, cy + 30)] + \
+            arc(cx, cy, HEAD_R + 3, 140, 195, 4)
+    else:         # afro
+        boundary = arc(cx, cy + 6, HEAD_R + 10, -25, 205, 16)
+    return pie((cx, cy), boundary)
 
 
 def build_hair():
     stems = [""]
     for i in range(1, COUNTS["hair"]):
         stems.append(str(i))
-        add("Hair", "Hair%d" % i, poly("head", hair_shape(i), colour_of("hair", i)))
-    # The second hair slot shows "Hair35" as the long mane behind the head of costume 2.
+        add("Hair", "Hair%d" % i, poly("head", hair_shape(i), colour_of("hair", i), "Hair%d" % i))
+    # The second hair slot shows "Hair35" as the long mane of costume 2, further behind.
     cx, cy = HEAD_C
-    mane = arc(cx, cy + 4, HEAD_R + 8, 0, 180, 10) + [(cx - 26, cy - 30), (cx - 10, cy - 40), (cx + 10, cy - 40),
-                                                       (cx + 26, cy - 30)]
-    add("Hair_2", "Hair35", poly("head", mane, THEMES[2][0]), shown="Hair35_back")
+    mane = pie((cx, cy), [(cx + 12, cy - 44), (cx + 30, cy - 34)] + arc(cx, cy + 4, HEAD_R + 9, -10, 190, 12) +
+               [(cx - 30, cy - 34), (cx - 12, cy - 44)])
+    add("Hair_2", "Hair35", poly("head", mane, THEMES[2][1], "Hair35_back"), shown="Hair35_back")
     return stems
 
 
@@ -291,77 +328,69 @@ def face_shape(i):
     cx, cy = HEAD_C
     v = i % 5
     if v == 0:   # moustache
-        return [(cx - 9, cy - 3), (cx, cy - 1), (cx + 9, cy - 3), (cx + 6, cy - 7), (cx, cy - 4), (cx - 6, cy - 7)]
-    if v == 1:   # beard
-        return [(cx - HEAD_R + 1, cy - 2)] + arc(cx, cy - 2, HEAD_R + 2, 190, 350, 8) + [(cx + HEAD_R - 1, cy - 2),
-                                                                                        (cx, cy - 9)]
-    if v == 2:   # smile
-        return arc(cx, cy - 2, 8, 200, 340, 6) + arc(cx, cy - 2, 5, 330, 210, 6)
+        return pie((cx, cy - 3), [(cx + 10, cy - 5), (cx + 6, cy - 1), (cx, cy - 1.5), (cx - 6, cy - 1), (cx - 10, cy - 5),
+                                  (cx - 5, cy - 6), (cx, cy - 4), (cx + 5, cy - 6)])
+    if v == 1:   # beard along the jaw
+        return pie((cx, cy - 4), arc(cx, cy - 3, HEAD_R + 1, 355, 185, 10))
+    if v == 2:   # wide smile
+        return pie((cx, cy - 3), arc(cx, cy - 3, 8, 200, 340, 6) + [(cx + 7, cy - 3), (cx - 7, cy - 3)])
     if v == 3:   # war paint stripe across the cheeks
         return [(cx - 15, cy + 1), (cx + 15, cy + 1), (cx + 14, cy - 4), (cx - 14, cy - 4)]
-    return [(cx - 11, cy - 14), (cx + 11, cy - 14), (cx + 13, cy - 2), (cx - 13, cy - 2)]   # bandana mask
+    return [(cx - 12, cy - 13), (cx + 12, cy - 13), (cx + 14, cy - 1), (cx - 14, cy - 1)]   # bandana mask
 
 
 def build_faces():
     stems = [""]
     for i in range(1, COUNTS["face"]):
         stems.append(str(i))
-        add("Face", "Face%d" % i, poly("head", face_shape(i), colour_of("face", i)))
+        add("Face", "Face%d" % i, poly("head", face_shape(i), colour_of("face", i), "Face%d" % i))
     return stems
 
 
 def glass_shape(i):
-    cx, cy = HEAD_C[0], HEAD_C[1] + 5
+    cx, cy = HEAD_C[0], EYE_Y
     v = i % 5
     if v == 0:   # sunglasses
-        return [(cx - 14, cy + 4), (cx + 14, cy + 4), (cx + 13, cy - 2), (cx + 3, cy - 3), (cx, cy), (cx - 3, cy - 3),
-                (cx - 13, cy - 2)]
-    if v == 1:   # round lenses joined by a bridge
-        left = arc(cx - 7, cy, 5, 0, 360, 8)
-        right = arc(cx + 7, cy, 5, 180, 540, 8)
-        return left + right
+        return pie((cx, cy + 1), [(cx - 14, cy + 4), (cx + 14, cy + 4), (cx + 13, cy - 2), (cx + 8, cy - 4), (cx + 3, cy - 2),
+                                  (cx, cy), (cx - 3, cy - 2), (cx - 8, cy - 4), (cx - 13, cy - 2)])
+    if v == 1:   # aviators: one sweep of lens
+        return pie((cx, cy + 1), [(cx - 14, cy + 3), (cx + 14, cy + 3)] + arc(cx, cy + 2, 14, 0, -180, 8)[1:-1])
     if v == 2:   # visor band
         return [(cx - 17, cy + 3), (cx + 17, cy + 3), (cx + 17, cy - 3), (cx - 17, cy - 3)]
     if v == 3:   # star glasses
-        pts = []
-        for k in range(10):
-            rr = 9 if k % 2 == 0 else 4
-            a = 90 + k * 36
-            pts.append((cx + rr * math.cos(math.radians(a)), cy + rr * math.sin(math.radians(a))))
-        return pts
+        return pie((cx, cy), star(cx, cy, 10, 4.5, 5, 90))
     return [(cx - 15, cy + 5), (cx + 15, cy + 5), (cx + 12, cy - 4), (cx - 12, cy - 4)]   # goggles
 
 
 def build_glasses():
-    cx, cy = HEAD_C[0], HEAD_C[1] + 5
-    # No glasses: the plain eyes, two dots joined by a hairline.
-    eyes = arc(cx - 6, cy, 2.5, 0, 360, 6) + [(cx + 3.5, cy - 0.3)] + arc(cx + 6, cy, 2.5, 180, 540, 6) + \
-        [(cx - 3.5, cy - 0.3)]
-    add("Glass", "GlassDefault", poly("head", eyes, "#202020"))
+    # No glasses: just the nose under the eyes.
+    add("Glass", "GlassDefault", circle("head", (HEAD_C[0], EYE_Y - 5), 1.8, "#c99a70"))
     stems = [""]
     for i in range(1, COUNTS["glass"]):
         stems.append(str(i))
-        add("Glass", "Glass%d" % i, poly("head", glass_shape(i), colour_of("glass", i)))
+        add("Glass", "Glass%d" % i, poly("head", glass_shape(i), colour_of("glass", i), "Glass%d" % i))
     return stems
 
 
 def hat_shape(i):
     cx, cy = HEAD_C
-    top = cy + HEAD_R - 3
+    top = cy + HEAD_R - 4
     v = i % 6
     if v == 0:   # cap with a peak
-        return arc(cx, top - 2, 16, 0, 180, 8) + [(cx - 16, top - 3), (cx + 24, top - 3), (cx + 24, top - 1)]
+        return pie((cx, top), arc(cx, top, 17, 0, 180, 8) + [(cx - 17, top - 3), (cx + 26, top - 3), (cx + 26, top - 1)])
     if v == 1:   # top hat
         return [(cx - 22, top), (cx + 22, top), (cx + 22, top + 3), (cx + 13, top + 3), (cx + 13, top + 28),
                 (cx - 13, top + 28), (cx - 13, top + 3), (cx - 22, top + 3)]
     if v == 2:   # crown
-        return [(cx - 14, top), (cx + 14, top), (cx + 16, top + 16), (cx + 8, top + 8), (cx, top + 18),
-                (cx - 8, top + 8), (cx - 16, top + 16)]
+        return pie((cx, top + 4), [(cx - 14, top), (cx + 14, top), (cx + 16, top + 17), (cx + 8, top + 12), (cx, top + 19),
+                                   (cx - 8, top + 12), (cx - 16, top + 17)])
     if v == 3:   # beanie with a bobble
-        return arc(cx, top - 2, 18, 0, 180, 8) + [(cx - 18, top - 4), (cx + 18, top - 4)]
+        return pie((cx, top), arc(cx, top - 1, 18, 0, 80, 4) + [(cx + 2, top + 22), (cx - 2, top + 22)] +
+                   arc(cx, top - 1, 18, 100, 180, 4) + [(cx - 18, top - 4), (cx + 18, top - 4)])
     if v == 4:   # cowboy hat
-        return [(cx - 30, top + 2), (cx - 12, top + 4), (cx - 12, top + 18), (cx, top + 14), (cx + 12, top + 18),
-                (cx + 12, top + 4), (cx + 30, top + 2), (cx + 24, top - 2), (cx - 24, top - 2)]
+        return pie((cx, top + 3), [(cx - 30, top + 2), (cx - 12, top + 4), (cx - 12, top + 18), (cx, top + 14),
+                                   (cx + 12, top + 18), (cx + 12, top + 4), (cx + 30, top + 2), (cx + 24, top - 2),
+                                   (cx - 24, top - 2)])
     return [(cx - 18, top - 2), (cx + 18, top - 2), (cx, top + 26)]   # party cone
 
 
@@ -369,72 +398,68 @@ def build_hats():
     stems = [""]
     for i in range(1, COUNTS["hat"]):
         stems.append(str(i))
-        add("Hat", "Hat%d" % i, poly("head", hat_shape(i), colour_of("hat", i)))
+        add("Hat", "Hat%d" % i, poly("head", hat_shape(i), colour_of("hat", i), "Hat%d" % i))
     return stems
 
 
 def acc_shape(i):
     v = i % 6
-    if v == 0:   # necklace
-        return [(-7, 57), (7, 57), (0, 44)] + [(2, 42), (0, 40), (-2, 42), (0, 44)][::-1]
+    if v == 0:   # necklace with a pendant
+        return pie((0, 50), [(-8, 58), (8, 58), (3, 46), (4, 42), (0, 38), (-4, 42), (-3, 46)])
     if v == 1:   # bow tie
-        return [(-8, 57), (-8, 51), (0, 54), (8, 51), (8, 57), (0, 54)]
+        return pie((0, 55), [(-9, 59), (-9, 51), (0, 54), (9, 51), (9, 59), (0, 56)])
     if v == 2:   # tie
-        return [(-2, 57), (2, 57), (3, 36), (0, 32), (-3, 36)]
+        return [(-2.5, 58), (2.5, 58), (3.5, 34), (0, 29), (-3.5, 34)]
     if v == 3:   # medal on the chest
-        return arc(-7, 42, 4, 0, 360, 8)
+        return pie((-7, 42), star(-7, 42, 6, 3, 5, 90))
     if v == 4:   # scarf
-        return [(-10, 58), (10, 58), (10, 52), (4, 50), (6, 34), (1, 34), (-1, 50), (-10, 52)]
-    return [(-13, 56), (-9, 58), (11, 24), (7, 22)]   # bandolier strap
+        return pie((0, 54), [(-11, 59), (11, 59), (11, 52), (6, 50), (7, 34), (2, 34), (0, 50), (-11, 52)])
+    return [(-13, 56), (-9, 59), (12, 24), (8, 21)]   # bandolier strap
 
 
 def build_accs():
     stems = [""]
     for i in range(1, COUNTS["acc"]):
         stems.append(str(i))
-        add("Acc", "Acc%d" % i, poly("spine", acc_shape(i), colour_of("acc", i)))
+        add("Acc", "Acc%d" % i, poly("spine", acc_shape(i), colour_of("acc", i), "Acc%d" % i))
     return stems
 
 
 # Guns: shapes in the hand's own space, x along the arm (the barrel), y the gun's top as held in
 # the left hand; the right hand's copy is mirrored in y so the gun is not upside down.
-PISTOL = [(-3, -8), (2, -8), (4, -2), (20, -2), (20, 4), (-4, 4), (-4, -1)]
 GUN_SHAPES = {
-    0: ("Desert_Eagle_", [(-3, -9), (2, -9), (4, -2), (22, -2), (22, 5), (-5, 5), (-5, -1)]),
-    2: ("buuhand_", [(-2, -6), (10, -7), (18, -3), (22, 0), (18, 3), (10, 7), (-2, 6)]),
-    6: ("Crossbow_Player_", [(-4, -2), (14, -2), (14, -12), (17, -12), (17, 12), (14, 12), (14, 2), (-4, 2)]),
-    8: ("De_", [(-3, -8), (2, -8), (4, -2), (26, -1), (26, 3), (-4, 4)]),
-    9: ("Laze_", [(-3, -7), (3, -7), (4, -3), (24, -1), (28, 1), (24, 3), (-4, 4)]),
-    10: ("colt_", PISTOL),
-    11: ("Ice_Gun_", [(-3, -8), (3, -8), (4, -4), (16, -5), (22, 0), (16, 5), (-4, 5)]),
-    12: ("shotgun_", [(-4, -7), (2, -7), (3, -3), (28, -3), (28, 5), (-4, 5)]),
-    13: ("uzi_", [(-2, -10), (3, -10), (4, -3), (16, -3), (16, 5), (-3, 5)]),
-    14: ("_Ez_", [(-4, -6), (12, -6), (22, -9), (22, 9), (12, 6), (-4, 6)]),
-    16: ("CupidBow_Player_", arc(2, 0, 14, -80, 80, 8) + arc(2, 0, 11, 80, -80, 8)),
-    17: ("Bua_Hammer_", [(-2, -2), (16, -2), (16, -9), (28, -9), (28, 9), (16, 9), (16, 2), (-2, 2)]),
+    0: ("Desert_Eagle_", [(4, -2), (24, -2), (24, 5), (-5, 5), (-5, -1), (-3, -9), (2, -9)]),
+    2: ("buuhand_", pie((6, 0), [(-2, -6), (10, -8), (18, -4), (24, 0), (18, 4), (10, 8), (-2, 6)])),
+    6: ("Crossbow_Player_", [(14, -2), (14, -13), (17, -13), (17, 13), (14, 13), (14, 2), (-4, 2), (-4, -2)]),
+    8: ("De_", [(4, -2), (28, -1), (28, 3), (-4, 4), (-4, -1), (-3, -8), (2, -8)]),
+    9: ("Laze_", pie((4, 1), [(4, -3), (24, -1), (30, 1), (24, 3), (-4, 4), (-4, -1), (-3, -7), (3, -7)])),
+    10: ("colt_", [(4, -2), (20, -2), (20, 4), (-4, 4), (-4, -1), (-3, -8), (2, -8)]),
+    11: ("Ice_Gun_", pie((6, 0), [(4, -4), (16, -6), (23, 0), (16, 6), (-4, 5), (-4, -1), (-3, -8), (3, -8)])),
+    12: ("shotgun_", [(3, -3), (30, -3), (30, 5), (-4, 5), (-4, -1), (-4, -7), (2, -7)]),
+    13: ("uzi_", [(4, -3), (17, -3), (17, 5), (-3, 5), (-3, -1), (-2, -11), (3, -11)]),
+    14: ("_Ez_", pie((8, 0), [(-4, -6), (12, -6), (24, -10), (24, 10), (12, 6), (-4, 6)])),
+    16: ("CupidBow_Player_", pie((3, 0), arc(0, 0, 16, -75, 75, 8))),
+    17: ("Bua_Hammer_", [(16, -2), (16, -10), (29, -10), (29, 10), (16, 10), (16, 2), (-2, 2), (-2, -2)]),
 }
 GUN_COLOURS = {16: "#f0b820", 17: "#9aa0b0"}
 
 # Long guns and the minigun: the gun body in the right hand, a front part in the left.
 LONG_GUNS = {
-    1: ("Gun_paint", [(-16, -4), (-4, -6), (0, -12), (4, -12), (6, -5), (40, -4), (44, 0), (40, 4), (-16, 5)],
+    1: ("Gun_paint", pie((4, -2), [(-16, 5), (-16, -4), (-4, -6), (0, -12), (4, -12), (6, -5), (40, -4), (44, 0),
+                                   (40, 4)]),
         [(-3, -5), (10, -5), (10, 4), (-3, 4)]),
-    3: ("43", [(-18, -6), (-6, -3), (-2, -10), (3, -10), (4, -3), (44, -2), (44, 2), (-18, 4)],
+    3: ("43", pie((4, -1), [(-18, 4), (-18, -6), (-6, -4), (-2, -10), (3, -10), (4, -3), (44, -2), (44, 2)]),
         [(-3, -4), (9, -4), (9, 3), (-3, 3)]),
     4: ("mini_gun", [(-10, -9), (42, -9), (46, -5), (46, 5), (42, 9), (-10, 9)],
         [(-4, -3), (8, -6), (8, 6), (-4, 3)]),
-    5: ("Ak", [(-18, -5), (-6, -3), (-3, -9), (2, -11), (5, -3), (40, -2), (40, 2), (-18, 4)],
-        [(-3, -5), (6, -8), (9, -7), (6, 3), (-3, 3)]),
-    7: ("Gun_sniper", [(-20, -5), (-6, -3), (-2, -9), (3, -9), (4, -2), (54, -1), (54, 2), (2, 3), (2, 8), (14, 8),
-                       (14, 3), (-20, 4)],
+    5: ("Ak", pie((3, -1), [(-18, 4), (-18, -5), (-6, -3), (-3, -9), (2, -11), (5, -3), (40, -2), (40, 2)]),
+        pie((3, -1), [(-3, 3), (-3, -5), (6, -8), (9, -7), (6, 3)])),
+    7: ("Gun_sniper", pie((3, 1), [(-20, 4), (-20, -5), (-6, -3), (-2, -9), (3, -9), (4, -2), (54, -1), (54, 2),
+                                   (14, 3), (14, 8), (2, 8), (2, 3)]),
         [(-2, -3), (7, -3), (7, 2), (-2, 2)]),
-    15: ("51", [(-18, -6), (-6, -3), (-2, -11), (4, -11), (5, -3), (46, -3), (46, 3), (-18, 5)],
+    15: ("51", pie((4, -1), [(-18, 5), (-18, -6), (-6, -4), (-2, -11), (4, -11), (5, -3), (46, -3), (46, 3)]),
          [(-4, -6), (8, -6), (8, 5), (-4, 5)]),
 }
-
-
-def flip_y(points):
-    return [(x, -y) for x, y in points]
 
 
 def build_guns():
@@ -443,53 +468,56 @@ def build_guns():
         colour = GUN_COLOURS.get(gun, item_colour("gun", gun))
         if gun in LONG_GUNS:
             base, body, front = LONG_GUNS[gun]
-            stem = base + "5_"
-            stems.append(stem)
-            for variant, shape in (("5", lambda p: p), ("7", flip_y)):
-                add("Tay3", "%s%s_R" % (base, variant), poly_local(shape(body), colour))
-                add("Tay3_trai", "%s%s_L" % (base, variant), poly_local(shape(front), shade(colour, 0.7)))
+            stems.append(base + "5_")
+            for variant, shape in (("5", lambda q: q), ("7", flip_y)):
+                name = "%s%s_" % (base, variant)
+                add("Tay3", name + "R", poly_local(shape(body), colour, name + "R"))
+                add("Tay3_trai", name + "L", poly_local(shape(front), shade(colour, 0.7), name + "L"))
         else:
             stem, shape = GUN_SHAPES[gun]
             stems.append(stem)
-            add("tay3_trai", stem + "L", poly_local(shape, colour))
-            add("tay3", stem + "R", poly_local(flip_y(shape), colour))
+            add("tay3_trai", stem + "L", poly_local(shape, colour, stem + "L"))
+            add("tay3", stem + "R", poly_local(flip_y(shape), colour, stem + "R"))
     return stems
 
 
-def star(cx, cy, outer, inner, points=6):
-    return [(cx + (outer if k % 2 == 0 else inner) * math.cos(math.pi * k / points),
-             cy + (outer if k % 2 == 0 else inner) * math.sin(math.pi * k / points)) for k in range(2 * points)]
+def flash(x, outer, inner, points, colour, name):
+    return poly_local(pie((x, 0), star(x, 0, outer, inner, points)), colour, name)
 
 
 def build_flashes():
-    # Muzzle flashes in the hand's space: one-hand guns fire about 26 out, long guns about 50.
+    # Muzzle flashes in the hand's space: one-hand guns fire about 30 out, long guns about 52.
     for side in ("L", "R"):
-        add("Twohand_" + side, "Default_" + side, poly_local(star(30, 0, 8, 3), "#ffd23a"))
-        add("Twohand_" + side, "Blaze_" + side, poly_local(star(31, 0, 10, 4, 5), "#ff6a1a"))
-        add("Twohand_" + side, "Ice_" + side, poly_local(star(30, 0, 9, 3, 4), "#9ee8ff"))
-    add("Onehand_L", "Onehand_L", poly_local(star(14, 0, 6, 2, 4), "#ffe680"))
-    add("Onehand_L", "mini_L", poly_local(star(14, 0, 5, 2, 4), "#fff2b0"))
-    add("Onehand_R", "onehand_R", poly_local(star(52, 0, 12, 4), "#ffd23a"))
-    add("Onehand_R", "mini_R", poly_local(star(52, 0, 10, 4, 5), "#ff9a2a"))
+        add("Twohand_" + side, "Default_" + side, flash(31, 8, 3, 6, "#ffd23a", "Default_" + side))
+        add("Twohand_" + side, "Blaze_" + side, flash(32, 10, 4, 5, "#ff6a1a", "Blaze_" + side))
+        add("Twohand_" + side, "Ice_" + side, flash(31, 9, 3, 4, "#9ee8ff", "Ice_" + side))
+    add("Onehand_L", "Onehand_L", flash(14, 6, 2, 4, "#ffe680", "Onehand_L"))
+    add("Onehand_L", "mini_L", flash(14, 5, 2, 4, "#fff2b0", "mini_L"))
+    add("Onehand_R", "onehand_R", flash(54, 12, 4, 6, "#ffd23a", "onehand_R"))
+    add("Onehand_R", "mini_R", flash(54, 10, 4, 5, "#ff9a2a", "mini_R"))
 
 
 def build_body():
     add("Head", "Head", circle("head", HEAD_C, HEAD_R, "#f4d6b0"))
+    add("Eye_L", "Eye", circle("head", (HEAD_C[0] + 6, EYE_Y), 2.4, "#1e1e24"))
+    add("Eye_R", "Eye", circle("head", (HEAD_C[0] - 6, EYE_Y), 2.4, "#1e1e24"), shown="Eye_R")
     # The cape of the Storm God shirt: it hangs from the shoulders behind the body.
     cape = [(-14, 0), (14, 0), (26, -74), (0, -80), (-26, -74)]
-    add("Aochoang", "Cape", poly("Aochoang", cape, "#b01020"))
+    add("Aochoang", "Cape", poly("Aochoang", cape, "#b01020", "Cape"))
 
 
 SLOTS = [  # back to front: name, bone, setup attachment
     ("Aochoang", "Aochoang", "Cape"),
     ("Hair_2", "head", None),
+    ("Hair", "head", None),
     ("Trouser", "hip", None),
     ("Shirt", "spine", None),
     ("Acc", "spine", None),
     ("Head", "head", "Head"),
+    ("Eye_L", "head", "Eye"),
+    ("Eye_R", "head", "Eye"),
     ("Face", "head", None),
     ("Glass", "head", "GlassDefault"),
-    ("Hair", "head", None),
     ("Hat", "head", None),
     ("Shoes_L", "foot_L", None),
     ("Shoes_R", "foot_R", None),
@@ -772,6 +800,19 @@ def shots():
 
 # ---------------------------------------------------------------- output
 
+def ui_variant(figure):
+    """The previews never scale the cape bone, so their figure shows the cape through its idles:
+    "Idle3" (the idle of shirt 38) puts it on, the other idles take it off."""
+    ui = json.loads(json.dumps(figure))
+    for slot in ui["slots"]:
+        if slot["name"] == "Aochoang":
+            slot.pop("attachment", None)
+    for name in ("Idle", "Idle3", "Idleonehand", "Idleonehand_mini_gun"):
+        keys = ui["animations"][name].setdefault("attachments", {})
+        keys["Aochoang"] = [{"time": 0, "name": "Cape" if name == "Idle3" else ""}]
+    return ui
+
+
 def main():
     bones = build_bones()
     build_body()
@@ -801,9 +842,11 @@ def main():
     }
     OUT_FIGURE.parent.mkdir(parents=True, exist_ok=True)
     OUT_FIGURE.write_text(json.dumps(figure, separators=(",", ":"), sort_keys=True) + "\n")
+    OUT_UI_FIGURE.write_text(json.dumps(ui_variant(figure), separators=(",", ":"), sort_keys=True) + "\n")
     OUT_ITEMS.write_text(json.dumps(items, indent=1) + "\n")
-    print("wrote %s (%d attachments, %d animations) and %s" % (OUT_FIGURE.relative_to(ROOT), len(ATTACHMENTS),
-                                                              len(animations), OUT_ITEMS.relative_to(ROOT)))
+    print("wrote %s and %s (%d attachments, %d animations) and %s" % (
+        OUT_FIGURE.relative_to(ROOT), OUT_UI_FIGURE.relative_to(ROOT), len(ATTACHMENTS), len(animations),
+        OUT_ITEMS.relative_to(ROOT)))
 
 
 if __name__ == "__main__":
