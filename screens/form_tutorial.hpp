@@ -3,12 +3,14 @@
 // the renders asked of it. Its button moves to the next step.
 #include <string>
 
+#include "platform/core/handle.hpp"
 #include "screens/form_base.hpp"
 
 class FormTutorial : public FormBase {
 public:
     int idTut = 25;                       // the tutorial step; 25 means finished
     std::string keySave = "TutorialStep"; // the step's stored key
+    plat::Ref<plat::GameObject> btBack;   // highlight of the shop's back button
 
     void Open() override { FormBase::Open(); }
     void Close() override { FormBase::Close(); }

@@ -5,9 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/game_object.hpp"
+#include "platform/ui/button.hpp"
+
 namespace plat {
-class Button;
-class GameObject;
 class Scene;
 } // namespace plat
 
@@ -19,5 +20,19 @@ plat::GameObject& BuildFormObject(plat::Scene& scene, plat::GameObject* parent, 
                                   const std::string& buttonLabel, std::function<void()> onButton = {});
 // The placeholder's button (null when it has none).
 plat::Button* CloseButton(plat::GameObject& panel);
+
+// A placeholder screen of class T: the panel with T on it, its button calling `exit(screen)`.
+template <class T, class Exit>
+T& BuildScreen(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const std::string& buttonLabel,
+               Exit exit) {
+    plat::GameObject& panel = BuildFormObject(scene, parent, name, buttonLabel);
+    T& screen = panel.AddComponent<T>();
+    plat::Ref<T> self = screen.template ref<T>();
+    if (plat::Button* button = CloseButton(panel))
+        button->onClick.AddListener([self, exit] {
+            if (T* s = self.get()) exit(*s);
+        });
+    return screen;
+}
 
 } // namespace StandIn

@@ -1,8 +1,8 @@
 #pragma once
 // Stand-in for the costume and gun shop until the real shop screen is built: it keeps the shop's
 // selection fields that other screens read (the preview takes its idle from them), records the
-// Open and Close calls it receives, shows its name and has one close button that returns to the
-// main menu. The real FormShop replaces this file.
+// Open and Close calls it receives, shows its name and has one close button, the hub's back
+// button of the shop (form id 2: the menu follows). The real FormShop replaces this file.
 #include <string>
 #include <vector>
 
@@ -13,20 +13,17 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_builders.hpp"
-#include "screens/form_menu.hpp"
+#include "screens/form_base.hpp"
+#include "screens/game_manager.hpp"
 
 class CharacterItem;
 class ItemShop;
 
-class FormShop : public plat::Behaviour {
+class FormShop : public FormBase {
 public:
-    bool isOpened = false;
     int idShirt = 0;        // selected shirt
     int idShirtCurrent = 0; // shirt remembered while a full costume is previewed
     plat::Ref<CharacterItem> charItem;
-
-    // "Open" and "Close", in call order.
-    std::vector<std::string> calls;
 
     void Awake() override {
         if (!GetComponent<plat::RectTransform>()) return; // a bare object in a test: no face
@@ -37,23 +34,15 @@ public:
         close.onClick.AddListener([this] { CloseToMenu(); });
     }
 
-    void Open() {
-        calls.push_back("Open");
-        gameObject().SetActive(true);
-        isOpened = true;
-    }
-    void Close() {
-        calls.push_back("Close");
-        isOpened = false;
-        gameObject().SetActive(false);
-    }
+    void Open() override { FormBase::Open(); }
+    void Close() override { FormBase::Close(); }
     // The match's return from a try-a-gun match: recorded as "SelectGun <id>" and "BuySingleItem".
-    void SelectGun(int id) { calls.push_back("SelectGun " + std::to_string(id)); }
-    void BuySingleItem(ItemShop* itemShop) { calls.push_back(itemShop ? "BuySingleItem" : "BuySingleItem none"); }
+    void SelectGun(int id) { Record("SelectGun " + std::to_string(id)); }
+    void BuySingleItem(ItemShop* itemShop) { Record(itemShop ? "BuySingleItem" : "BuySingleItem none"); }
 
 private:
     void CloseToMenu() {
-        Close();
-        if (auto* menu = scene().find<FormMenu>()) menu->Open();
+        if (GameManager* hub = GameManager::instance) hub->BackButton(2);
+        else Close();
     }
 };

@@ -38,8 +38,8 @@ TEST_F(ConfigManagerTest, FirstRunSavesEveryDefaultInTheFirstFrame) {
         EXPECT_EQ(world.prefs().GetInt(key, -1), expected) << key;
         EXPECT_EQ((game.store().*p.get)(), expected) << key;
     }
-    EXPECT_EQ(game.hub().coinTexts, std::vector<std::string>{"300"});
-    EXPECT_EQ(game.hub().gemTexts, std::vector<std::string>{"5"});
+    EXPECT_EQ(game.coinLabel().text, "300");
+    EXPECT_EQ(game.gemLabel().text, "5");
 }
 
 TEST_F(ConfigManagerTest, FirstRunBalancesAreTheServiceHubsValuesAtTheFirstFrame) {
@@ -49,7 +49,7 @@ TEST_F(ConfigManagerTest, FirstRunBalancesAreTheServiceHubsValuesAtTheFirstFrame
     game.Step();
     EXPECT_EQ(world.prefs().GetInt("Coins", -1), 1234567);
     EXPECT_EQ(world.prefs().GetInt("Gems", -1), 0);
-    EXPECT_EQ(game.hub().coinTexts.back(), "1.234.567");
+    EXPECT_EQ(game.coinLabel().text, "1.234.567");
 
     game.services().startGameCoinAdd = 1; // later changes do not matter: the balance is saved
     game.Relaunch();
@@ -89,7 +89,8 @@ TEST_F(ConfigManagerTest, WritesGoThroughEvenWithAnUnchangedValue) {
     world.prefs().SetInt("Coins", 1);
     world.prefs().SetInt("Gems", 1);
     world.prefs().SetInt("matchPlayed", 1);
-    const size_t coinCalls = game.hub().coinTexts.size(), gemCalls = game.hub().gemTexts.size();
+    game.coinLabel().text.clear();
+    game.gemLabel().text.clear();
 
     store.SetCoin(store.Coin());
     store.SetGem(store.Gem());
@@ -98,24 +99,26 @@ TEST_F(ConfigManagerTest, WritesGoThroughEvenWithAnUnchangedValue) {
     EXPECT_EQ(world.prefs().GetInt("Coins"), 300);
     EXPECT_EQ(world.prefs().GetInt("Gems"), 5);
     EXPECT_EQ(world.prefs().GetInt("matchPlayed"), 0);
-    EXPECT_EQ(game.hub().coinTexts.size(), coinCalls + 1);
-    EXPECT_EQ(game.hub().gemTexts.size(), gemCalls + 1);
+    EXPECT_EQ(game.coinLabel().text, "300"); // relabelled although nothing changed
+    EXPECT_EQ(game.gemLabel().text, "5");
 }
 
 TEST_F(ConfigManagerTest, OnlyCoinAndGemWritesRelabelAndInMoneyFormat) {
     CoreGame game(world);
     auto& store = game.store();
-    game.hub().coinTexts.clear();
-    game.hub().gemTexts.clear();
-
     store.SetCoin(1500);
+    EXPECT_EQ(game.coinLabel().text, "1.500");
     store.SetCoin(-1234);
+    EXPECT_EQ(game.coinLabel().text, "-1.234");
     store.SetGem(1000000);
+    EXPECT_EQ(game.gemLabel().text, "1.000.000");
+
+    game.coinLabel().text.clear();
+    game.gemLabel().text.clear();
     store.SetCoinEarned(99);
     store.SetEarnCoin(99);
-
-    EXPECT_EQ(game.hub().coinTexts, (std::vector<std::string>{"1.500", "-1.234"}));
-    EXPECT_EQ(game.hub().gemTexts, std::vector<std::string>{"1.000.000"});
+    EXPECT_EQ(game.coinLabel().text, "");
+    EXPECT_EQ(game.gemLabel().text, "");
 }
 
 TEST_F(ConfigManagerTest, ScenesWithoutTheHubsStillStart) {

@@ -11,6 +11,7 @@
 #include "core/daily_reward.hpp"
 #include "core/special_mission.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/ui/text.hpp"
 #include "screens/game_manager.hpp"
 #include "services/cc_interface.hpp"
 #include "tests/support/world.hpp"
@@ -27,6 +28,10 @@ public:
         scene_ = std::make_unique<plat::Scene>();
         services_ = &scene_->CreateObject("CC_Interface").AddComponent<CC_Interface>();
         hub_ = &scene_->CreateObject("GameManager").AddComponent<GameManager>();
+        coinLabel_ = &scene_->CreateObject("CoinLabel").AddComponent<plat::Text>();
+        gemLabel_ = &scene_->CreateObject("GemLabel").AddComponent<plat::Text>();
+        hub_->CoinText.push_back(coinLabel_->ref<plat::Text>());
+        hub_->lstGemText.push_back(gemLabel_->ref<plat::Text>());
         store_ = &scene_->CreateObject("ConfigManager").AddComponent<ConfigManager>();
         auto& goals = scene_->CreateObject("Data");
         achievements_ = &scene_->CreateObject("AchievementData", &goals).AddComponent<AchievementData>();
@@ -52,6 +57,9 @@ public:
     plat::Scene& scene() { return *scene_; }
     ConfigManager& store() { return *store_; }
     GameManager& hub() { return *hub_; }
+    // One coin label and one gem label, relabelled by the hub.
+    plat::Text& coinLabel() { return *coinLabel_; }
+    plat::Text& gemLabel() { return *gemLabel_; }
     CC_Interface& services() { return *services_; }
     AchievementData& achievements() { return *achievements_; }
     DailyrewardData& daily() { return *daily_; }
@@ -62,6 +70,8 @@ private:
     std::unique_ptr<plat::Scene> scene_;
     CC_Interface* services_ = nullptr;
     GameManager* hub_ = nullptr;
+    plat::Text* coinLabel_ = nullptr;
+    plat::Text* gemLabel_ = nullptr;
     ConfigManager* store_ = nullptr;
     AchievementData* achievements_ = nullptr;
     DailyrewardData* daily_ = nullptr;

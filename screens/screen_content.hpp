@@ -1,0 +1,59 @@
+#pragma once
+// The screens' content in one place: fade-out and slide timings per form, and the choices the
+// screen hub makes where the road is still being built.
+#include <string_view>
+
+#include "platform/anim/slide_in_out.hpp"
+
+namespace ScreenContent {
+
+// How a form leaves: its fade-out time (`timeMoveOut`, which the hub also waits before opening
+// the next form) and how its decorated elements slide (`lst_ObjAnim`).
+struct FormTiming {
+    std::string_view form;
+    float timeMoveOut;
+    plat::SlideInOut::Direction slideFrom;
+    float slideDistance; // canvas units
+    float slideTime;     // seconds
+};
+
+inline constexpr FormTiming kFormTimings[] = {
+    {"FormMenu", 0.3f, plat::SlideInOut::Direction::Down, 260, 0.35f},
+    {"FormSelectMap", 0.3f, plat::SlideInOut::Direction::Right, 400, 0.35f},
+    {"FormGamePlay", 0.2f, plat::SlideInOut::Direction::Up, 200, 0.3f},
+    {"FormPause", 0.2f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+    {"FormGameOver", 0.3f, plat::SlideInOut::Direction::Up, 360, 0.4f},
+    {"FormSaveMe", 0.3f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+    {"FormCoundownReturnGame", 0.2f, plat::SlideInOut::Direction::Up, 200, 0.3f},
+    {"FormTutorial", 0.2f, plat::SlideInOut::Direction::Down, 200, 0.3f},
+    {"FormRate", 0.3f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+    {"FormDownload", 0.3f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+    {"FormShop", 0.3f, plat::SlideInOut::Direction::Right, 400, 0.35f},
+    {"FormShopCoin", 0.3f, plat::SlideInOut::Direction::Right, 400, 0.35f},
+    {"FormFreeCoin", 0.3f, plat::SlideInOut::Direction::Right, 400, 0.35f},
+    {"FormMission", 0.3f, plat::SlideInOut::Direction::Right, 400, 0.35f},
+    {"FormSelectGun", 0.3f, plat::SlideInOut::Direction::Right, 400, 0.35f},
+    {"FormSelectPack", 0.3f, plat::SlideInOut::Direction::Right, 400, 0.35f},
+    {"FormPack", 0.3f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+    {"FormOpenBox", 0.3f, plat::SlideInOut::Direction::Right, 400, 0.35f},
+    {"FormSetting", 0.3f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+    {"FormDailyReward", 0.3f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+    {"FormLuckyWheel", 0.3f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+    {"BackupOldData", 0.3f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+    {"PopupBuyCostume", 0.2f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+    {"PopupBuyAll", 0.2f, plat::SlideInOut::Direction::Up, 300, 0.3f},
+};
+
+// The timing of a form by its class name; a form missing from the table gets the first row's.
+constexpr const FormTiming& TimingOf(std::string_view form) {
+    for (const FormTiming& t : kFormTimings)
+        if (t.form == form) return t;
+    return kFormTimings[0];
+}
+
+// Until gun selection is built, the menu's Play leads straight to map selection.
+inline constexpr bool kGunSelectionOnRoad = false;
+// The lucky wheel's sibling index when it opens over the free-coins form (drawn in front of it).
+inline constexpr int kWheelSiblingOverFreeCoins = 9;
+
+} // namespace ScreenContent

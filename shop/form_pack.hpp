@@ -1,0 +1,17 @@
+#pragma once
+// Stand-in for the bundle-pack form (form id 12): it keeps the fields others set before opening it;
+// its close button is the hub's ClosePack (the picker follows unless opened from the coin store).
+#include "screens/form_base.hpp"
+
+class FormPack : public FormBase {
+public:
+    int idPack = 0;        // pack number shown
+    int idShow = 0;        // 1: opened from the coin store
+    bool isOffTab = false; // shown alone as the game-over offer
+
+    void Close() override; // clears idPack, isOffTab and idShow, then closes
+
+    void Open() override { FormBase::Open(); }
+
+    static FormPack& Build(plat::Scene& scene, plat::GameObject* parent);
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Stand-in for the coin and gem store (form id 3): it keeps the fields others set before opening
+// it; its back button goes through the hub (to the shop when `idBack` is 1, else the menu).
+#include "screens/form_base.hpp"
+
+class PopupGift;
+
+class FormShopCoin : public FormBase {
+public:
+    int idBack = 0;            // 1: opened from the not-enough popup, back leads to the shop
+    int idShop = 0;            // tab: 0 coins, 1 gems
+    bool isShowBgShop = false; // opened over a running round
+    plat::Ref<PopupGift> popupGift; // the store's own reward popup
+
+    void Open() override { FormBase::Open(); }
+    void Close() override { FormBase::Close(); }
+
+    static FormShopCoin& Build(plat::Scene& scene, plat::GameObject* parent);
+};

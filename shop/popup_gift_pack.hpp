@@ -1,0 +1,11 @@
+#pragma once
+// Stand-in for the bundle-pack reward popup: shows its name; its button closes it.
+#include "screens/popup_base.hpp"
+
+class PopupGiftPack : public PopupBase {
+public:
+    void Open() override { PopupBase::Open(); }
+    void Close() override { PopupBase::Close(); }
+
+    static PopupGiftPack& Build(plat::Scene& scene, plat::GameObject* parent);
+};
