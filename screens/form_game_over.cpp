@@ -356,3 +356,98 @@ void FormGameOver::Close() {
     if (ListMusic* music = ListMusic::Instance(); music && sounds) music->PlaySound(sounds->audioMusic);
     FormBase::Close();
 }
+
+FormGameOver& FormGameOver::Build(plat::Scene& scene, plat::GameObject* parent) { return BuildFormGameOver(scene, *parent); }
+
+FormGameOver& BuildFormGameOver(plat::Scene& scene, plat::GameObject& canvas) {
+    using RoadUi::RectSpec;
+    constexpr const ScreenContent::FormTiming& kTiming = ScreenContent::TimingOf("FormGameOver");
+    plat::GameObject& form = RoadUi::MakeFormObject(scene, canvas, "FormGameOver", {0.02f, 0.03f, 0.08f, 0.72f});
+    FormGameOver& over = form.AddComponent<FormGameOver>();
+    plat::Ref<FormGameOver> self = over.ref<FormGameOver>();
+    auto bind = [self](void (FormGameOver::*action)()) {
+        return RoadUi::Bind(self, [action](FormGameOver& f) { (f.*action)(); });
+    };
+
+    // Banner and title.
+    plat::GameObject& top = plat::ui::MakeRect(scene, &form, "Top", {{0, 0}, {900, 150}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}});
+    over.lst_ObjAnim.push_back(RoadUi::AddSlide(top, kTiming).ref<plat::SlideInOut>());
+    plat::GameObject& bannerObject = plat::ui::MakeRect(scene, &top, "skeletonPopup", {{0, 24}, {10, 10}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}});
+    over.skeletonPopup = bannerObject.AddComponent<plat::SkeletonGraphic>(RoadContent::kResultBannerFigure).ref<plat::SkeletonGraphic>();
+    plat::Text& title = RoadUi::Label(scene, &top, "txtTitle", RectSpec::Centered(0, 0, 700, 90), RoadContent::kGameOverTitle, 66,
+                                      {1, 0.35f, 0.25f, 1});
+    title.bold = true;
+    const plat::Vec2 effectSpots[] = {{-400, 10}, {400, 10}, {-320, -50}, {320, -50}};
+    plat::Ref<plat::GameObject>* effects[] = {&over.eff1, &over.eff2, &over.eff3, &over.eff4};
+    for (int i = 0; i < 4; ++i) {
+        plat::Image& star = RoadUi::Picture(scene, &top, "eff" + std::to_string(i + 1),
+                                            RectSpec::Centered(effectSpots[i].x, effectSpots[i].y, 56, 56), "icon_star",
+                                            {1, 0.85f, 0.25f, 1});
+        auto& spin = star.gameObject().AddComponent<plat::TweenAnimation>();
+        spin.kind = plat::TweenAnimation::Kind::Rotate;
+        spin.endValueFloat = i % 2 == 0 ? 360.f : -360.f;
+        spin.duration = 2;
+        spin.easeType = plat::Ease::Linear;
+        spin.loops = -1;
+        star.gameObject().SetActive(false);
+        *effects[i] = star.gameObject().ref();
+    }
+
+    // The dressed preview, with the double-coins offer on it.
+    plat::GameObject& preview = plat::ui::MakeRect(scene, &form, "charItem", {{-380, 110}, {10, 10}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}});
+    preview.AddComponent<plat::SkeletonGraphic>("player_ui").scale = 1.5f;
+    over.charItem = preview.AddComponent<CharacterItem>().ref<CharacterItem>();
+    plat::Button& offer = RoadUi::ActionButton(scene, &form, "btnClickInChar", {{-380, 470}, {250, 76}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
+                                               RoadContent::kDoubleOffer, "btn_video", bind(&FormGameOver::WatchVideoToX2Coin), 30);
+    offer.gameObject().SetActive(false);
+    over.btnClickInChar = offer.ref<plat::Button>();
+
+    // The results block.
+    plat::GameObject& data = RoadUi::Picture(scene, &form, "obj_Data", RectSpec::Centered(190, -70, 640, 470), "panel_result",
+                                             {0.12f, 0.15f, 0.25f, 0.95f})
+                                 .gameObject();
+    RoadUi::Label(scene, &data, "lblScore", RectSpec::Centered(-150, 185, 260, 40), "SCORE", 30, {0.75f, 0.8f, 0.9f, 1});
+    plat::Text& score = RoadUi::Label(scene, &data, "txtScore", RectSpec::Centered(-150, 130, 280, 72), "0", 64);
+    score.bold = true;
+    over.txtScore = score.ref<plat::Text>();
+    RoadUi::Label(scene, &data, "lblBest", RectSpec::Centered(150, 185, 260, 40), "BEST", 30, {0.75f, 0.8f, 0.9f, 1});
+    plat::Text& best = RoadUi::Label(scene, &data, "txtBestScore", RectSpec::Centered(150, 130, 280, 72), "0", 64, {1, 0.85f, 0.3f, 1});
+    best.bold = true;
+    over.txtBestScore = best.ref<plat::Text>();
+    RoadUi::Picture(scene, &data, "imgCoin", RectSpec::Centered(-250, 45, 44, 44), "icon_coin");
+    over.txtEarnCoin = RoadUi::Label(scene, &data, "txtEarnCoin", RectSpec::Centered(-50, 45, 320, 50), RoadContent::kEarnPrefix + "0", 34,
+                                     {1, 0.9f, 0.4f, 1})
+                           .ref<plat::Text>();
+    plat::Button& doubleCoin = RoadUi::ActionButton(scene, &data, "btnDoubleCoin", RectSpec::Centered(220, 45, 170, 60), "x2 VIDEO",
+                                                    "btn_video", bind(&FormGameOver::WatchVideoToX2Coin), 24);
+    doubleCoin.gameObject().SetActive(false);
+    over.btnDoubleCoin = doubleCoin.gameObject().ref();
+    plat::Image& certificate = RoadUi::Picture(scene, &data, "img_Certificate", RectSpec::Centered(220, 45, 150, 70), "certificate_x2",
+                                               {0.3f, 0.8f, 0.35f, 1});
+    RoadUi::Label(scene, &certificate.gameObject(), "txtX2", RectSpec::Stretch(), "x2!", 40).bold = true;
+    auto& punch = certificate.gameObject().AddComponent<plat::TweenAnimation>();
+    punch.kind = plat::TweenAnimation::Kind::Scale;
+    punch.endValueV3 = {1.2f, 1.2f, 1};
+    punch.duration = 0.25f;
+    punch.loops = 2;
+    punch.loopType = plat::LoopType::Yoyo;
+    punch.id = "0";
+    punch.autoKill = false;
+    certificate.gameObject().SetActive(false);
+    over.img_Certificate = certificate.gameObject().ref();
+    over.txtRank = RoadUi::Label(scene, &data, "txtRank", RectSpec::Centered(0, -15, 560, 36), "", 24, {0.7f, 0.75f, 0.85f, 1})
+                       .ref<plat::Text>();
+
+    RoadUi::ActionButton(scene, &data, "btnPlayAgain", RectSpec::Centered(0, -95, 380, 92), "PLAY AGAIN", "btn_play",
+                         bind(&FormGameOver::PlayAgain), 40);
+    RoadUi::ActionButton(scene, &data, "btnMenu", RectSpec::Centered(-200, -190, 180, 70), "MENU", "btn_blue", bind(&FormGameOver::BackMenu));
+    RoadUi::ActionButton(scene, &data, "btnShop", RectSpec::Centered(0, -190, 180, 70), "SHOP", "btn_orange", bind(&FormGameOver::BackShop));
+    plat::Button& share = RoadUi::ActionButton(scene, &data, "btnShare", RectSpec::Centered(200, -190, 180, 70), "SHARE", "btn_share",
+                                               bind(&FormGameOver::OnClickShare));
+    over.imgShare = RoadUi::Picture(scene, &share.gameObject(), "imgShare", {{8, 0}, {40, 40}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, "")
+                        .ref<plat::Image>();
+    over.sprShares = {"icon_share"};
+    data.SetActive(false);
+    over.obj_Data = data.ref();
+    return over;
+}

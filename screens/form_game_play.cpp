@@ -1,9 +1,14 @@
 #include "screens/form_game_play.hpp"
 
+#include <string>
+
 #include "match/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "screens/road_ui.hpp"
 
 void FormGamePlay::Open() {
     if (auto* o = obj_Intro.get()) o->SetActive(true);
@@ -15,8 +20,51 @@ void FormGamePlay::Open() {
 void FormGamePlay::Close() { FormBase::Close(); }
 
 FormGamePlay& FormGamePlay::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& panel = StandIn::BuildFormObject(scene, parent, "FormGamePlay", "Pause", [] {
-        if (GameController::instance) GameController::instance->PauseGame(true);
-    });
-    return panel.AddComponent<FormGamePlay>();
+    return BuildFormGamePlay(scene, *parent);
+}
+
+FormGamePlay& BuildFormGamePlay(plat::Scene& scene, plat::GameObject& canvas) {
+    using RoadUi::RectSpec;
+    plat::GameObject& panel = RoadUi::MakeFormObject(scene, canvas, "FormGamePlay");
+    FormGamePlay& hud = panel.AddComponent<FormGamePlay>();
+    hud.timeMoveOut = ScreenContent::TimingOf("FormGamePlay").timeMoveOut;
+
+    // Top bar: miss marks on the left, title and score in the middle.
+    RoadUi::Picture(scene, &panel, "imgTopBar", {{0, 0}, {0, 96}, {0, 1}, {1, 1}, {0.5f, 1}}, "", {0, 0, 0, 0.35f});
+    for (int i = 0; i < 3; ++i) {
+        plat::Image& mark = RoadUi::Picture(scene, &panel, "imgMiss" + std::to_string(i),
+                                            {{40.f + 60.f * static_cast<float>(i), -26}, {46, 46}, {0, 1}, {0, 1}},
+                                            "miss_mark");
+        hud.lst_ImgMiss.push_back(mark.ref<plat::Image>());
+    }
+    hud.txtTitle = RoadUi::Label(scene, &panel, "txtTitle", {{0, -8}, {400, 30}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}},
+                                 RoadContent::kHudTitle, 22, {1, 0.85f, 0.3f, 1})
+                       .ref<plat::Text>();
+    plat::Text& score = RoadUi::Label(scene, &panel, "txt_Score", {{0, -38}, {300, 56}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}},
+                                      "0", 46);
+    score.bold = true;
+    hud.txt_Score = score.ref<plat::Text>();
+
+    // The intro block: its first child is the start hint the controller shows during the intro.
+    plat::GameObject& intro = plat::ui::MakeRect(scene, &panel, "obj_Intro", RectSpec::Stretch());
+    plat::Text& hint = RoadUi::Label(scene, &intro, "txtTapToStart", RectSpec::Centered(0, 200, 760, 60),
+                                     RoadContent::kHudIntroHint, 38, {1, 0.95f, 0.4f, 1});
+    hint.bold = true;
+    hint.gameObject().SetActive(false);
+    hud.obj_Intro = intro.ref();
+
+    // The started block: the fight line and the pause button.
+    plat::GameObject& started = plat::ui::MakeRect(scene, &panel, "obj_Start", RectSpec::Stretch());
+    hud.txtFight = RoadUi::Label(scene, &started, "txtFight", {{-150, -30}, {200, 40}, {1, 1}, {1, 1}, {0.5f, 0.5f}},
+                                 RoadContent::kHudFight, 26, {1, 0.4f, 0.3f, 1})
+                       .ref<plat::Text>();
+    plat::Button& pause = RoadUi::ActionButton(scene, &started, "btnPause", {{-16, -12}, {84, 72}, {1, 1}, {1, 1}, {1, 1}},
+                                               "II", "btn_pause", [] {
+                                                   if (GameController* c = GameController::instance) c->PauseGame(true);
+                                               },
+                                               32);
+    hud.btnPause = pause.ref<plat::Button>();
+    started.SetActive(false);
+    hud.obj_Start = started.ref();
+    return hud;
 }

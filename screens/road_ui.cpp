@@ -1,0 +1,63 @@
+#include "screens/road_ui.hpp"
+
+#include "core/list_sound.hpp"
+#include "platform/anim/slide_in_out.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace RoadUi {
+
+plat::GameObject& MakeFormObject(plat::Scene& scene, plat::GameObject& canvas, const std::string& name,
+                                 plat::Color background) {
+    plat::GameObject& form = plat::ui::MakeRect(scene, &canvas, name, RectSpec::Stretch());
+    form.AddComponent<plat::CanvasGroup>();
+    if (background.a > 0) plat::ui::MakeImage(scene, &form, "imgBackground", RectSpec::Stretch(), "", background);
+    form.SetActive(false);
+    return form;
+}
+
+plat::Text& Label(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& spec,
+                  const std::string& text, int fontSize, plat::Color color) {
+    plat::Text& label = plat::ui::MakeText(scene, parent, name, spec, text, fontSize);
+    label.raycastTarget = false;
+    label.color = color;
+    return label;
+}
+
+plat::Image& Picture(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& spec,
+                     const std::string& sprite, plat::Color color) {
+    plat::Image& image = plat::ui::MakeImage(scene, parent, name, spec, sprite, color);
+    image.raycastTarget = false;
+    return image;
+}
+
+plat::Button& ActionButton(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& spec,
+                           const std::string& label, const std::string& sprite, std::function<void()> action,
+                           int fontSize) {
+    plat::Button& button = plat::ui::MakeButton(scene, parent, name, spec, label, sprite);
+    if (plat::GameObject* text = button.gameObject().ChildByName("Text"))
+        if (auto* t = text->GetComponent<plat::Text>()) {
+            t->fontSize = fontSize;
+            t->bold = true;
+        }
+    if (action) button.onClick.AddListener(std::move(action));
+    return button;
+}
+
+plat::SlideInOut& AddSlide(plat::GameObject& element, const ScreenContent::FormTiming& timing) {
+    auto& s = element.AddComponent<plat::SlideInOut>();
+    s.direction = timing.slideFrom;
+    s.distance = timing.slideDistance;
+    s.time = timing.slideTime;
+    return s;
+}
+
+void PlayClick() {
+    if (ListSound* sounds = ListSound::Instance()) sounds->PlaySound(ListSound::Entry(sounds->lstAudioGun, 0, "lstAudioGun"));
+}
+
+} // namespace RoadUi
