@@ -703,6 +703,9 @@ def idles():
     mini = {"upperarm_R": 252, "forearm_R": 352, "hand_R": 352, "upperarm_L": 290, "forearm_L": 8, "hand_L": 8,
             "thigh_R": 248, "thigh_L": 292}
     out["Idleonehand_mini_gun"] = loop(mini, ["upperarm_R", "upperarm_L"], period=1.2, cape=True)
+    # The result screen's preview while it offers double coins: both arms up, cheering.
+    cheer = {"upperarm_R": 125, "forearm_R": 100, "hand_R": 100, "upperarm_L": 55, "forearm_L": 80, "hand_L": 80}
+    out["Idle2"] = loop(cheer, ["forearm_R", "forearm_L"], period=1.0, cape=True)
     return out
 
 
@@ -807,7 +810,7 @@ def ui_variant(figure):
     for slot in ui["slots"]:
         if slot["name"] == "Aochoang":
             slot.pop("attachment", None)
-    for name in ("Idle", "Idle3", "Idleonehand", "Idleonehand_mini_gun"):
+    for name in ("Idle", "Idle2", "Idle3", "Idleonehand", "Idleonehand_mini_gun"):
         keys = ui["animations"][name].setdefault("attachments", {})
         keys["Aochoang"] = [{"time": 0, "name": "Cape" if name == "Idle3" else ""}]
     return ui
