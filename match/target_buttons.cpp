@@ -1,0 +1,19 @@
+#include "match/target_buttons.hpp"
+
+#include "platform/core/game_object.hpp"
+#include "platform/ui/camera.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+void TargetButtonLayout::Place() {
+    const plat::Camera* cam = camera.get();
+    const plat::Canvas* onto = canvas.get();
+    if (!cam || !onto) return;
+    for (size_t i = 0; i < buttons.size() && i < positions.size(); ++i) {
+        plat::RectTransform* button = buttons[i].get();
+        const plat::GameObject* position = positions[i].get();
+        if (!button || !position) continue;
+        const plat::Vec3 feet = position->transform().position();
+        button->SetCanvasPivot(plat::WorldToCanvas(*cam, *onto, {feet.x, feet.y + kRaise, feet.z}));
+    }
+}
