@@ -11,6 +11,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "screens/form_menu.hpp"
+#include "screens/game_manager.hpp"
 #include "services/cc_interface.hpp"
 #include "shop/form_shop.hpp"
 #include "tests/support/strict_figures.hpp"
@@ -306,6 +307,26 @@ TEST_F(Preview, ResetAniNewAfterHalfASecond) {
     world.Advance(0.01);
     EXPECT_EQ(Animation(), "Idleonehand");
     EXPECT_TRUE(menu->isHaveGoldKillEnemy) << "only ResetAni pays out the coin sound";
+}
+
+} // namespace
+
+namespace {
+
+// With a screen hub, the preview reads the shop the hub holds, not another one of the scene.
+TEST_F(Preview, ReadsTheShopOfTheScreenHub) {
+    auto& hubShop = world.Create("HubShop").AddComponent<FormShop>();
+    auto& hub = world.Create("Hub").AddComponent<GameManager>();
+    hub.formShop = hubShop.ref<FormShop>();
+    config->gameManager = hub.ref<GameManager>();
+    shop->isOpened = false;
+    hubShop.isOpened = true;
+    hubShop.idShirtCurrent = 38;
+    preview->SetAnimation(1);
+    EXPECT_EQ(Animation(), "Idle3");
+    hubShop.isOpened = false;
+    preview->SetAnimation(1);
+    EXPECT_EQ(Animation(), "Idle");
 }
 
 } // namespace
