@@ -9,7 +9,7 @@
 namespace plat {
 namespace {
 
-constexpr float kStickWidth = 9;               // figure units
+constexpr float kStickWidth = 8;               // figure units
 const Color kStickColor{0.12f, 0.12f, 0.14f, 1}; // before the figure's tint
 
 void DrawPose(FrameContext& frame, const FigurePose& pose, const std::function<Vec2(Vec2)>& toPixel, Vec2 shift,

@@ -17,7 +17,17 @@ std::uint8_t Channel(float v) {
 
 int CircleSegments(float radius) { return std::clamp(static_cast<int>(radius * 0.7f), 10, 64); }
 
-SDL_Vertex Vertex(Vec2 p, SDL_Color c, Vec2 uv = {}) { return SDL_Vertex{{p.x, p.y}, c, {uv.x, uv.y}}; }
+// The software renderer fills triangles consistently only between whole-pixel corners, so
+// corners are snapped to the nearest one: a pixel is then covered when its centre is inside.
+float Snap(float v) { return std::round(v); }
+
+SDL_Vertex Vertex(Vec2 p, SDL_Color c, Vec2 uv = {}) { return SDL_Vertex{{Snap(p.x), Snap(p.y)}, c, {uv.x, uv.y}}; }
+
+// A rectangle between the whole-pixel corners nearest to its own: neighbours meet without gaps.
+SDL_FRect SnapRect(float x, float y, float w, float h) {
+    const float x0 = Snap(x), y0 = Snap(y);
+    return SDL_FRect{x0, y0, Snap(x + w) - x0, Snap(y + h) - y0};
+}
 
 } // namespace
 
@@ -41,8 +51,8 @@ void Painter::FillRect(float x, float y, float w, float h, const Color& c) {
     const SDL_Color s = ToSdl(c);
     if (s.a == 0 || w <= 0 || h <= 0) return;
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
-    const SDL_FRect r{x, y, w, h};
-    SDL_RenderFillRectF(renderer_, &r);
+    const SDL_FRect r = SnapRect(x, y, w, h);
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(renderer_, &r);
 }
 
 void Painter::FillConvex(const Vec2* points, int count, const Color& c) {
@@ -109,7 +119,8 @@ void Painter::Texture(SDL_Texture* texture, const Vec2 quad[4], const Color& c, 
                            static_cast<int>(std::lround((uv1.x - uv0.x) * static_cast<float>(tw))),
                            static_cast<int>(std::lround((uv1.y - uv0.y) * static_cast<float>(th)))};
         if (src.w <= 0 || src.h <= 0) return;
-        const SDL_FRect dst{quad[0].x, quad[0].y, quad[1].x - quad[0].x, quad[3].y - quad[0].y};
+        const SDL_FRect dst = SnapRect(quad[0].x, quad[0].y, quad[1].x - quad[0].x, quad[3].y - quad[0].y);
+        if (dst.w <= 0 || dst.h <= 0) return;
         SDL_SetTextureColorMod(texture, s.r, s.g, s.b);
         SDL_SetTextureAlphaMod(texture, s.a);
         // Without transparency a plain copy does: much faster than blending in the software renderer.
