@@ -3,6 +3,9 @@
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/button.hpp"
+#include "screens/form_daily_reward.hpp"
+#include "screens/form_menu.hpp"
+#include "screens/game_manager.hpp"
 
 void FormTutorial::SaveID() {
     Record("SaveID " + std::to_string(idTut));
@@ -15,13 +18,27 @@ void FormTutorial::OnClickContinue() {
     RenderItem();
 }
 
+void FormTutorial::SkipTutorial() {
+    Record("SkipTutorial");
+    idTut = 25;
+    SaveID();
+    GameManager* hub = GameManager::instance;
+    FormDailyReward* daily = hub ? hub->formDaily.get() : nullptr;
+    const FormMenu* menu = hub ? hub->formMenu.get() : nullptr;
+    if (daily && !daily->hasGifted && menu && menu->isOpened && !hub->isOpenedDaily) {
+        daily->Open();
+        hub->isOpenedDaily = true;
+    }
+    Close();
+}
+
 FormTutorial& FormTutorial::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& panel = StandIn::BuildFormObject(scene, parent, "FormTutorial", "Continue");
+    plat::GameObject& panel = StandIn::BuildFormObject(scene, parent, "FormTutorial", "Skip");
     FormTutorial& form = panel.AddComponent<FormTutorial>();
     plat::Ref<FormTutorial> self = form.ref<FormTutorial>();
     if (plat::Button* button = StandIn::CloseButton(panel))
         button->onClick.AddListener([self] {
-            if (FormTutorial* f = self.get()) f->OnClickContinue();
+            if (FormTutorial* f = self.get()) f->SkipTutorial();
         });
     return form;
 }

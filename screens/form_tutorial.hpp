@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the tutorial overlay: it keeps the tutorial step and its stored key, and records
-// the renders asked of it. Its button moves to the next step.
+// the renders asked of it. Its button skips the tutorial (step 25, stored), which opens the login
+// reward when it is due and closes the overlay, so the road goes on.
 #include <string>
 
 #include "platform/core/handle.hpp"
@@ -17,6 +18,7 @@ public:
     void RenderItem() { Record("RenderItem " + std::to_string(idTut)); }
     void SaveID();
     void OnClickContinue();
+    void SkipTutorial();
 
     static FormTutorial& Build(plat::Scene& scene, plat::GameObject* parent);
 };

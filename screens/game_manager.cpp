@@ -134,6 +134,7 @@ void GameManager::OpenFormById(int idOpen) {
 
 void GameManager::ShowAds() {
     if (plat::PlayerPrefs::GetInt(GameConstaint::KeyDataGame::keyRemoveads, 0) == 1) return;
+    ++adsRequested;
     if (CC_Interface* services = CC_Interface::Current) services->ShowInterstitialAd();
 }
 

@@ -114,6 +114,7 @@ public:
     std::vector<plat::Ref<plat::GameObject>> lstOjb; // the pre-filled instances (never emptied)
     bool isOpenedDaily = false; // the login reward opened by itself in this run
     bool isOpenGame = false;    // no effect
+    int adsRequested = 0;       // interstitials asked of the service hub in this run (for tests)
 
     GameManager();
     void Awake() override;

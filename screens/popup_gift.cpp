@@ -4,6 +4,9 @@
 #include "platform/anim/sprite_animator.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_builders.hpp"
+#include "screens/popup_layout.hpp"
+#include "screens/screen_content.hpp"
 
 void PopupGift::OnClickOk() { Close(); }
 
@@ -29,4 +32,24 @@ plat::Routine PopupGift::ShowAmount() {
     co_await plat::Wait(kAmountSeconds);
     if (plat::Text* amount = txt_Coin.get()) amount->gameObject().SetActive(false);
     Close();
+}
+
+PopupGift& PopupGift::Build(plat::Scene& scene, plat::GameObject* parent, const std::string& name) {
+    using plat::ui::RectSpec;
+    const PopupLayout::Frame frame = PopupLayout::Build(scene, parent, name, ScreenContent::kGiftPanelSize, "OK");
+    PopupGift& popup = frame.root->AddComponent<PopupGift>();
+    PopupLayout::Bind(popup, frame);
+
+    plat::GameObject& burst = plat::ui::MakeRect(scene, frame.panel, "animEffCoin", RectSpec::Centered(0, 40, 200, 200));
+    popup.animEffCoin =
+        burst.AddComponent<plat::SkeletonGraphic>(std::string(ScreenContent::kGiftBurstFigure)).ref<plat::SkeletonGraphic>();
+    plat::Text& amount = plat::ui::MakeText(scene, frame.panel, "txt_Coin", RectSpec::Centered(0, 150, 400, 70), "", 54);
+    amount.bold = true;
+    amount.color = {1, 0.86f, 0.3f, 1};
+    auto& fly = amount.gameObject().AddComponent<plat::SpriteAnimator>();
+    fly.AddState("anim_Efftextfly", ScreenContent::kGiftTextFlySeconds, false);
+    amount.gameObject().SetActive(false);
+    popup.txt_Coin = amount.ref<plat::Text>();
+    popup.anim_TextFly = fly.ref<plat::SpriteAnimator>();
+    return popup;
 }

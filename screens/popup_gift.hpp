@@ -1,10 +1,14 @@
 #pragma once
 // The shared reward burst: a coin or gem burst plays, the amount flies up 0.6 s later and the
 // popup closes itself 1 s after that. Callers set `id` and the text of `txt_Coin`, then Open.
+#include <string>
+
 #include "platform/core/routine.hpp"
 #include "screens/popup_base.hpp"
 
 namespace plat {
+class GameObject;
+class Scene;
 class SkeletonGraphic;
 class SpriteAnimator;
 class Text;
@@ -23,6 +27,10 @@ public:
     void OnClickOk() override;
     void Close() override; // id back to 0, then the base close
     void Open() override;
+
+    // The shared popup under `parent` (hidden): a dimmer that blocks what lies beneath, the
+    // burst, the amount and an OK button.
+    static PopupGift& Build(plat::Scene& scene, plat::GameObject* parent, const std::string& name = "PopupGift");
 
 private:
     plat::Routine ShowAmount();

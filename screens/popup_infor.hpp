@@ -4,6 +4,11 @@
 // close puts `id` back to 0.
 #include "screens/popup_base.hpp"
 
+namespace plat {
+class GameObject;
+class Scene;
+} // namespace plat
+
 class PopupInfor : public PopupBase {
 public:
     int id = 0;
@@ -11,4 +16,8 @@ public:
     void OnClickOk() override;
     void Close() override;
     void Open() override;
+
+    // The shared popup under `parent` (hidden): a dimmer that blocks what lies beneath, the
+    // message and an OK button.
+    static PopupInfor& Build(plat::Scene& scene, plat::GameObject* parent);
 };

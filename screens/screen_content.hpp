@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/anim/slide_in_out.hpp"
+#include "platform/core/math.hpp"
 
 namespace ScreenContent {
 
@@ -50,6 +51,23 @@ constexpr const FormTiming& TimingOf(std::string_view form) {
         if (t.form == form) return t;
     return kFormTimings[0];
 }
+
+// Popups: the dimmer over what lies beneath, the panel, its OK button and slide.
+inline constexpr plat::Color kPopupDimmer{0, 0, 0, 0.55f};
+inline constexpr plat::Color kPopupPanel{0.16f, 0.2f, 0.3f, 1};
+inline constexpr float kPopupOkWidth = 220, kPopupOkHeight = 72;
+inline constexpr float kPopupSlideDistance = 300, kPopupSlideTime = 0.25f;
+
+// The shared reward popup: the burst figure, the flying amount, and the message popup's size.
+inline constexpr std::string_view kGiftBurstFigure = "coin_burst";
+inline constexpr float kGiftTextFlySeconds = 0.8f;
+inline constexpr plat::Vec2 kGiftPanelSize{520, 420};
+inline constexpr plat::Vec2 kInforPanelSize{640, 360};
+
+// The loading cover over everything at start-up.
+inline constexpr plat::Color kLoadingCover{0.07f, 0.08f, 0.12f, 1};
+inline constexpr std::string_view kLoadingText = "LOADING...";
+inline constexpr int kLoadingCanvasOrder = 100;
 
 // Until gun selection is built, the menu's Play leads straight to map selection.
 inline constexpr bool kGunSelectionOnRoad = false;
