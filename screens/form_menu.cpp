@@ -30,6 +30,7 @@
 #include "screens/form_mission.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/game_manager.hpp"
+#include "screens/popup_watch_video.hpp"
 #include "screens/road_ui.hpp"
 #include "services/cc_interface.hpp"
 
@@ -343,12 +344,14 @@ plat::Ref<plat::GameObject> Badge(plat::Scene& scene, plat::GameObject& button) 
     return dot.gameObject().ref();
 }
 
-// A balance panel at the top-left: icon, label and a "+" to the coin store.
-plat::Text& BalancePanel(plat::Scene& scene, plat::GameObject& form, const std::string& name, float x, const std::string& icon) {
+// A balance panel at the top-left: icon, label and a "+" to the coin store. The label's object name
+// ("CoinLabel", "GemLabel") makes it one of the hub's balance labels.
+plat::Text& BalancePanel(plat::Scene& scene, plat::GameObject& form, const std::string& name, const std::string& labelName, float x,
+                         const std::string& icon) {
     plat::GameObject& panel =
         RoadUi::Picture(scene, &form, name, {{x, -18}, {210, 58}, {0, 1}, {0, 1}, {0, 1}}, "", {0, 0, 0, 0.45f}).gameObject();
     RoadUi::Picture(scene, &panel, "icon", {{8, 0}, {44, 44}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, icon);
-    plat::Text& label = RoadUi::Label(scene, &panel, "txt", {{58, 0}, {100, 50}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, "0", 28);
+    plat::Text& label = RoadUi::Label(scene, &panel, labelName, {{58, 0}, {100, 50}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, "0", 28);
     label.alignment = plat::Text::Alignment::MiddleLeft;
     label.bold = true;
     RoadUi::ActionButton(scene, &panel, "btnAdd", {{-6, 0}, {46, 46}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, "+", "btn_add", [] {
@@ -372,8 +375,8 @@ FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
     };
 
     // Balances and settings.
-    menu.txtCoin = BalancePanel(scene, form, "CoinBar", 18, "icon_coin").ref<plat::Text>();
-    menu.txtGem = BalancePanel(scene, form, "GemBar", 246, "icon_gem").ref<plat::Text>();
+    menu.txtCoin = BalancePanel(scene, form, "CoinBar", "CoinLabel", 18, "icon_coin").ref<plat::Text>();
+    menu.txtGem = BalancePanel(scene, form, "GemBar", "GemLabel", 246, "icon_gem").ref<plat::Text>();
     RoadUi::ActionButton(scene, &form, "btnSetting", {{-18, -18}, {150, 58}, {1, 1}, {1, 1}, {1, 1}}, "SETTINGS", "btn_setting",
                          hubAction(&GameManager::OpenSetting), 22);
 
@@ -486,5 +489,6 @@ FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
     plat::Image& blocker = plat::ui::MakeImage(scene, &form, "frameBlockRaycast", RectSpec::Stretch(), "", {0, 0, 0, 0});
     blocker.gameObject().SetActive(false);
     menu.frameBlockRaycast = blocker.gameObject().ref();
+    BuildPopupWatchVideo(scene, canvas);
     return menu;
 }

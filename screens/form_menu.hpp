@@ -49,7 +49,8 @@ public:
     plat::Vec2 posEnemyWhenDie;       // where the last paying menu boss died
     bool isHaveGoldKillEnemy = false; // a menu boss paid coins
 
-    // The menu's balance labels (the hub's CoinText and lstGemText list them).
+    // The menu's balance labels, on objects "CoinLabel" and "GemLabel" (the hub's CoinText and
+    // lstGemText list them).
     plat::Ref<plat::Text> txtCoin, txtGem;
 
     FormMenu();
@@ -93,6 +94,6 @@ private:
 };
 
 // The menu under `canvas` (hidden): balances, settings, title, preview, the two button columns
-// with their badges, the special-missions entry, PLAY, the bosses and the tutorial's masks. The
-// menu-boss popup is built apart (BuildPopupWatchVideo).
+// with their badges, the special-missions entry, PLAY, the bosses and the tutorial's masks; and
+// the menu-boss popup (BuildPopupWatchVideo) as the canvas's next child.
 FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas);

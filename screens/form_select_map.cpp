@@ -198,5 +198,6 @@ FormSelectMap& BuildFormSelectMap(plat::Scene& scene, plat::GameObject& canvas) 
     plat::Button& play = RoadUi::ActionButton(scene, &form, "btnPlay", {{0, 40}, {320, 100}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
                                               "PLAY", "btn_play", RoadUi::Bind(self, [](FormSelectMap& f) { f.Play(); }), 44);
     select.lst_ObjAnim.push_back(RoadUi::AddSlide(play.gameObject(), kTiming).ref<plat::SlideInOut>());
+    select.popupUnlockMap = BuildPopupUnlockMap(scene, canvas).ref<PopupUnlockMap>();
     return select;
 }

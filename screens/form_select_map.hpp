@@ -61,6 +61,6 @@ private:
 };
 
 // Map selection under `canvas` (hidden): title, back button, the nine map buttons with their
-// pictures, names and lock icons, the selection frame and Play. The unlock popup is built apart
-// (BuildPopupUnlockMap) and linked through `popupUnlockMap`.
+// pictures, names and lock icons, the selection frame and Play; and the unlock popup
+// (BuildPopupUnlockMap) as the canvas's next child, linked through `popupUnlockMap`.
 FormSelectMap& BuildFormSelectMap(plat::Scene& scene, plat::GameObject& canvas);

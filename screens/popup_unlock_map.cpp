@@ -17,6 +17,7 @@ void RequestVideo(int rewardId) {
 } // namespace
 
 void PopupUnlockMap::Open() {
+    gameObject().SetAsLastSibling(); // over whichever screen opened it
     PopupBase::Open();
     if (!isUnlockWeapon) return;
     if (auto* b = btnUnlockMap.get()) b->gameObject().SetActive(false);

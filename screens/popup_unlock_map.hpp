@@ -1,7 +1,8 @@
 #pragma once
 // The watch-a-video popup kept by map selection. In its map variant it offers a locked map for a
 // video; its weapon variant, which the shop and gun selection open after setting `isUnlockWeapon`,
-// offers the paintball gun. Every close puts it back in the map variant.
+// offers the paintball gun. Every close puts it back in the map variant. It opens in front of
+// everything else on its canvas, whichever screen opened it.
 #include "platform/core/handle.hpp"
 #include "screens/popup_base.hpp"
 

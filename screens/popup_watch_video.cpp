@@ -11,6 +11,11 @@ namespace {
 constexpr int kVideoMenuBoss = 5;
 }
 
+void PopupWatchVideo::Open() {
+    gameObject().SetAsLastSibling();
+    PopupBase::Open();
+}
+
 void PopupWatchVideo::OnclickWatchAd() {
     if (CC_Interface* services = CC_Interface::Current) services->ShowVideoAd(kVideoMenuBoss);
 }

@@ -1,0 +1,329 @@
+// The main menu: what each opening does by the stored tutorial step, the walking boss, badges,
+// the sale badge, the special-missions entry, the title's handler, and the buttons to every screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data_scriptable.hpp"
+#include "match/character_item.hpp"
+#include "match/enemy_in_menu.hpp"
+#include "platform/anim/skeleton_graphic.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "screens/form_daily_reward.hpp"
+#include "screens/form_menu.hpp"
+#include "screens/form_mission.hpp"
+#include "screens/form_tutorial.hpp"
+#include "tests/game/screens/road_world.hpp"
+
+namespace {
+
+using road_test::RoadWorld;
+
+void StoreTutorialStep(int step) { plat::PlayerPrefs::SetInt("TutorialStep", step); }
+
+bool Shown(const plat::Ref<plat::GameObject>& o) { return o && o->activeSelf(); }
+
+struct StepCase {
+    int storedStep;
+    bool overlay;     // the tutorial overlay opens 0.5 s after the menu
+    bool bossTimer;   // the boss walk-ins are scheduled
+    bool loginReward; // the login reward opens over the menu
+    int stepInMemory;
+};
+
+TEST(MenuOpening, WhatTheMenuDoesByTheStoredTutorialStep) {
+    const StepCase cases[] = {
+        {-1, true, false, false, 0}, // nothing stored
+        {0, true, false, false, 0},  {1, true, false, false, 1},   {2, true, false, false, 2},
+        {10, false, false, false, 10}, {21, false, false, false, 25}, {25, false, true, true, 25},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE("stored step " + std::to_string(c.storedStep));
+        RoadWorld w([&] {
+            if (c.storedStep >= 0) StoreTutorialStep(c.storedStep);
+        });
+        w.Advance(3.52); // the menu opens 3.5 s after the first frame
+        FormMenu& menu = w.Get<FormMenu>();
+        FormTutorial& tutorial = w.Get<FormTutorial>();
+        ASSERT_TRUE(menu.isOpened);
+        EXPECT_EQ(tutorial.idTut, c.stepInMemory);
+        EXPECT_EQ(menu.IsInvoking("OpenBoss"), c.bossTimer);
+        EXPECT_EQ(w.Get<FormDailyReward>().isOpened, c.loginReward);
+        EXPECT_EQ(w.hub().isOpenedDaily, c.loginReward);
+        EXPECT_EQ(Shown(menu.effLogo), !c.overlay) << "the title effect is hidden during the first steps";
+        EXPECT_FALSE(tutorial.isOpened);
+        w.Advance(0.45);
+        EXPECT_FALSE(tutorial.isOpened) << "not before 0.5 s";
+        w.Advance(0.1);
+        EXPECT_EQ(tutorial.isOpened, c.overlay);
+        EXPECT_EQ(tutorial.CountCalls("RenderItem " + std::to_string(c.stepInMemory)), c.overlay ? 1 : 0);
+        EXPECT_EQ(plat::PlayerPrefs::GetInt("TutorialStep", -1), c.storedStep) << "the opening stores no step";
+    }
+}
+
+TEST(MenuOpening, MenuInputWaitsForTheFadeInDuringTheFirstSteps) {
+    RoadWorld w;
+    w.Advance(3.52);
+    FormMenu& menu = w.Get<FormMenu>();
+    EXPECT_FALSE(menu.Group().blocksRaycasts);
+    w.Advance(0.32);
+    EXPECT_TRUE(menu.Group().blocksRaycasts) << "the end of the fade-in switches input on again";
+}
+
+TEST(MenuOpening, TheLoginRewardOpensByItselfOncePerRunAndNotWhenTaken) {
+    {
+        RoadWorld w([] { StoreTutorialStep(25); });
+        w.StartUp();
+        FormMenu& menu = w.Get<FormMenu>();
+        FormDailyReward& daily = w.Get<FormDailyReward>();
+        ASSERT_TRUE(daily.isOpened);
+        daily.Close();
+        menu.Close();
+        w.Advance(0.5);
+        menu.Open();
+        w.Advance(0.5);
+        EXPECT_FALSE(daily.isOpened) << "a second opening of the menu in the same run";
+    }
+    RoadWorld w([] {
+        StoreTutorialStep(25);
+        plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+    });
+    w.StartUp();
+    EXPECT_FALSE(w.Get<FormDailyReward>().isOpened) << "today's reward is taken";
+    EXPECT_FALSE(w.hub().isOpenedDaily);
+}
+
+TEST(MenuBoss, BossesWalkInEveryEightSecondsOneAtATimeAndWalkBack) {
+    RoadWorld w([] {
+        StoreTutorialStep(25);
+        plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+    });
+    w.Advance(3.52);
+    FormMenu& menu = w.Get<FormMenu>();
+    plat::RectTransform& boss0 = *menu.objBoss[0].get();
+    plat::RectTransform& boss1 = *menu.objBoss[1].get();
+    w.Script({0}); // the first walk-in picks boss 0
+    w.Advance(2.95);
+    EXPECT_FALSE(boss0.gameObject().activeSelf()) << "the first walk-in comes 3 s after the opening";
+    w.Advance(0.1);
+    ASSERT_TRUE(boss0.gameObject().activeSelf());
+    EXPECT_EQ(menu.idBossShow, 0);
+    EXPECT_NEAR(boss0.anchoredPosition.y, 8, 1e-4);
+    w.Advance(4);
+    EXPECT_NEAR(boss0.anchoredPosition.x, (229 - 305) / 2.0, 5) << "halfway after 4 of its 8 s";
+    w.Script({1}); // the walk-in due at 11 s picks boss 1 while boss 0 still walks: skipped
+    w.Advance(4.1);
+    EXPECT_FALSE(boss1.gameObject().activeSelf());
+    EXPECT_LT(boss0.anchoredPosition.x, -280) << "it reached -305 and has just turned back";
+    auto& figure = *boss0.gameObject().GetComponent<plat::SkeletonGraphic>();
+    EXPECT_TRUE(figure.skeleton().flipX) << "it turns to walk back";
+    EXPECT_TRUE(boss0.gameObject().GetComponent<EnemyInMenu>()->isMoveBack);
+    EXPECT_TRUE(menu.IsInvoking("OpenBoss")) << "the timer keeps running";
+    w.Advance(8.1);
+    EXPECT_FALSE(boss0.gameObject().activeSelf());
+    EXPECT_FALSE(figure.skeleton().flipX);
+    EXPECT_NEAR(boss0.anchoredPosition.x, 229, 1e-3);
+}
+
+TEST(MenuBoss, AtStepTwentyOneTheThirdBossWalksInAndStays) {
+    RoadWorld w([] { StoreTutorialStep(21); }); // no boss timer: the tutorial sends this one
+    w.Advance(3.6);
+    FormMenu& menu = w.Get<FormMenu>();
+    w.Get<FormTutorial>().idTut = 21;
+    menu.OpenBoss();
+    plat::RectTransform& boss2 = *menu.objBoss[2].get();
+    EXPECT_EQ(menu.idBossShow, 2);
+    ASSERT_TRUE(boss2.gameObject().activeSelf());
+    w.Advance(8.1);
+    EXPECT_NEAR(boss2.anchoredPosition.x, -305, 1e-3);
+    w.Advance(9);
+    EXPECT_TRUE(boss2.gameObject().activeSelf()) << "no walk-back at step 21";
+    EXPECT_NEAR(boss2.anchoredPosition.x, -305, 1e-3);
+}
+
+TEST(MenuBoss, ClosingTheMenuStopsTheTimerAndPutsTheWalkingBossAway) {
+    RoadWorld w([] {
+        StoreTutorialStep(25);
+        plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+    });
+    w.Advance(3.52);
+    FormMenu& menu = w.Get<FormMenu>();
+    w.Script({1}); // boss 1
+    w.Advance(3.1);
+    plat::RectTransform& boss1 = *menu.objBoss[1].get();
+    ASSERT_TRUE(boss1.gameObject().activeSelf());
+    menu.Close();
+    EXPECT_FALSE(menu.IsInvoking("OpenBoss"));
+    EXPECT_FALSE(boss1.gameObject().activeSelf());
+    EXPECT_EQ(menu.idBossShow, 0);
+    EXPECT_NEAR(boss1.anchoredPosition.y, 0, 1e-4);
+    const float x = boss1.anchoredPosition.x;
+    w.Advance(1);
+    EXPECT_EQ(boss1.anchoredPosition.x, x) << "its walk tween is gone";
+
+    menu.Open();
+    menu.DisableEnemy();
+    EXPECT_FALSE(menu.IsInvoking("OpenBoss"));
+    menu.SpawnEnemy();
+    w.Script({0});
+    w.Advance(2.05);
+    EXPECT_TRUE(menu.objBoss[0]->gameObject().activeSelf()) << "one walk-in 2 s after SpawnEnemy";
+}
+
+TEST(MenuBadges, SaleBadgeShowsThePercentageOrHides) {
+    struct Case {
+        int saleEnable;
+        float percentage;
+        const char* text;
+    };
+    const Case cases[] = {{0, 20, nullptr}, {1, 20, "Sale\n20%"}, {1, 12.5f, "Sale\n12.5%"}};
+    RoadWorld w;
+    w.StartUp();
+    FormMenu& menu = w.Get<FormMenu>();
+    for (const Case& c : cases) {
+        w.services().propo_sale = c.percentage;
+        menu.CheckSale(c.saleEnable);
+        EXPECT_EQ(menu.img_Sale->gameObject().activeSelf(), c.text != nullptr);
+        EXPECT_EQ(menu.txt_Sale->gameObject().activeSelf(), c.text != nullptr);
+        if (c.text) {
+            EXPECT_EQ(menu.txt_Sale->text, c.text);
+        }
+    }
+}
+
+TEST(MenuBadges, SpecialMissionsEntryHidesOnceTheFourSpecialCostumesAreOwned) {
+    RoadWorld w;
+    w.StartUp();
+    FormMenu& menu = w.Get<FormMenu>();
+    EXPECT_TRUE(Shown(menu.objSpecialMission));
+    auto& owned = w.hub().dataItem->lst_IdCheckFullCostume;
+    ASSERT_GE(owned.size(), 7u);
+    for (size_t i : {3u, 4u, 5u}) owned[i] = 1;
+    menu.CheckShowSpecialMission();
+    EXPECT_TRUE(Shown(menu.objSpecialMission)) << "three of four";
+    owned[6] = 1;
+    menu.CheckShowSpecialMission();
+    EXPECT_FALSE(Shown(menu.objSpecialMission));
+}
+
+TEST(MenuBadges, BadgesFollowTheirCountersAndTheCloseHidesThem) {
+    RoadWorld w([] { StoreTutorialStep(10); });
+    w.StartUp();
+    FormMenu& menu = w.Get<FormMenu>();
+    EXPECT_TRUE(Shown(menu.notifyDaily)) << "today's reward is not taken";
+    EXPECT_FALSE(Shown(menu.notifyLuckyBox));
+    EXPECT_FALSE(Shown(menu.notifyMission));
+    EXPECT_GE(w.Get<FormMission>().CountCalls("RenderItemDailyTask"), 1) << "the daily tasks are rendered for the badge";
+
+    w.store().SetCountBoxNormal(1);
+    ASSERT_FALSE(AchievementData::instance->lst.empty());
+    AchievementData::instance->lst[0]->SetIsRevaled(1);
+    plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+    menu.CheckNotify();
+    EXPECT_TRUE(Shown(menu.notifyLuckyBox));
+    EXPECT_TRUE(Shown(menu.notifyMission));
+    EXPECT_FALSE(Shown(menu.notifyDaily));
+
+    menu.Close();
+    EXPECT_FALSE(Shown(menu.notifyLuckyBox));
+    EXPECT_FALSE(Shown(menu.notifyMission));
+    EXPECT_FALSE(Shown(menu.effLogo));
+}
+
+TEST(MenuBadges, PackBadgeHidesOnceEveryPackIsBought) {
+    RoadWorld w([] {
+        for (const char* key : {"BoughtPack1", "BoughtPack2", "BoughtPack3"}) plat::PlayerPrefs::SetInt(key, 1);
+    });
+    w.StartUp();
+    EXPECT_FALSE(Shown(w.Get<FormMenu>().notifyPack));
+}
+
+TEST(MenuTitle, TheTitleHandlerIsAddedOnceAndHandsOverToItsLoop) {
+    RoadWorld w([] { StoreTutorialStep(10); });
+    w.StartUp();
+    FormMenu& menu = w.Get<FormMenu>();
+    plat::SkeletonGraphic& logo = *menu.skeletonLogo.get();
+    for (int i = 0; i < 3; ++i) {
+        menu.Close();
+        w.Advance(0.4);
+        menu.Open();
+    }
+    EXPECT_EQ(logo.AnimationState().Complete.size(), 1u) << "four openings, one handler";
+    EXPECT_EQ(logo.AnimationState().CurrentAnimationName(0), "idle");
+    w.Advance(1);
+    EXPECT_EQ(logo.AnimationState().CurrentAnimationName(0), "");
+    EXPECT_EQ(logo.AnimationState().CurrentAnimationName(1), "idle_1");
+}
+
+TEST(MenuPreview, ThePreviewWearsTheStoredItems) {
+    RoadWorld w([] {
+        plat::PlayerPrefs::SetInt("TutorialStep", 10);
+    });
+    w.Advance(1);
+    w.store().SetIdShirt(3);
+    w.store().SetIdGun(0);
+    w.Advance(2.6);
+    plat::SkeletonGraphic& figure = *w.Get<FormMenu>().charItem->skeletonCharacter.get();
+    EXPECT_FALSE(figure.skeleton().GetAttachment("Shirt").empty());
+}
+
+// Every navigation button of the menu reaches its screen, tapped as a player would.
+TEST(MenuButtons, EveryButtonLeadsToItsScreen) {
+    struct Case {
+        const char* button;
+        const char* opens;
+        bool menuStays; // the screen opens over the menu
+    };
+    const Case cases[] = {
+        {"Canvas/FormMenu/btnPlay", "FormSelectMap", false},
+        {"Canvas/FormMenu/ColumnRight/btnShop", "FormShop", false},
+        {"Canvas/FormMenu/ColumnRight/btnBox", "FormOpenBox", false},
+        {"Canvas/FormMenu/ColumnRight/btnPack", "FormPack", true},
+        {"Canvas/FormMenu/ColumnLeft/btnDaily", "FormDailyReward", true},
+        {"Canvas/FormMenu/ColumnLeft/btnMission", "FormMission", false},
+        {"Canvas/FormMenu/ColumnLeft/btnLuckyWheel", "FormLuckyWheel", true},
+        {"Canvas/FormMenu/ColumnLeft/btnFreeCoin", "FormFreeCoin", false},
+        {"Canvas/FormMenu/btnSetting", "FormSetting", true},
+        {"Canvas/FormMenu/CoinBar/btnAdd", "FormShopCoin", false},
+        {"Canvas/FormMenu/GemBar/btnAdd", "FormShopCoin", false},
+        {"Canvas/FormMenu/btnSpecialMission", "FormMission", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        RoadWorld w([] { StoreTutorialStep(10); });
+        w.StartUp();
+        ASSERT_TRUE(w.Click(c.button));
+        w.Advance(0.35);
+        EXPECT_TRUE(w.IsOpen(c.opens));
+        EXPECT_EQ(w.IsOpen("FormMenu"), c.menuStays);
+    }
+}
+
+TEST(MenuButtons, TheSpecialMissionsEntryOpensTheirTab) {
+    RoadWorld w([] { StoreTutorialStep(10); });
+    w.StartUp();
+    ASSERT_TRUE(w.Click("Canvas/FormMenu/btnSpecialMission"));
+    EXPECT_EQ(w.Get<FormMission>().CountCalls("SelectTab 3"), 1);
+}
+
+TEST(MenuButtons, TheMoreGamesButtonAsksTheServiceHub) {
+    RoadWorld w([] { StoreTutorialStep(10); });
+    w.StartUp();
+    ASSERT_TRUE(w.Click("Canvas/FormMenu/ColumnRight/btnMoreGame"));
+    EXPECT_TRUE(w.world.log().Contains("more games")) << "the stand-in logs the request";
+}
+
+TEST(MenuLabels, TheBalancesFollowTheStore) {
+    RoadWorld w;
+    w.StartUp();
+    FormMenu& menu = w.Get<FormMenu>();
+    w.store().SetCoin(12345);
+    w.store().SetGem(7);
+    EXPECT_EQ(menu.txtCoin->text, "12.345");
+    EXPECT_EQ(menu.txtGem->text, "7");
+}
+
+} // namespace
