@@ -77,6 +77,7 @@ public:
 private:
     Vec2 Pixel(Vec2 canvasPoint) const { return f_.ScreenToPixel(canvas_.CanvasToScreen(canvasPoint)); }
     Vec2 LocalPixel(const RectTransform& rt, Vec2 local) const { return Pixel(rt.LocalToCanvas(local)); }
+    static Vec2 Round(Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
 
     static bool Dimmed(const Graphic& g) {
         auto* button = g.gameObject().GetComponent<Button>();
@@ -98,9 +99,10 @@ private:
                 r = Rect{c.x - w / 2, c.y - h / 2, w, h};
             }
         }
-        const Vec2 tl = LocalPixel(rt, {r.xMin(), r.yMax()}), br = LocalPixel(rt, {r.xMax(), r.yMin()});
+        // Whole pixels: a picture painted at exactly this size is then copied without stretching.
+        const Vec2 tl = Round(LocalPixel(rt, {r.xMin(), r.yMax()})), br = Round(LocalPixel(rt, {r.xMax(), r.yMin()}));
         const float pw = br.x - tl.x, ph = br.y - tl.y;
-        if (pw < 0.5f || ph < 0.5f) return;
+        if (pw < 1 || ph < 1) return;
         ++f_.stats.images;
         const float fill = image.EffectiveFill();
         if (fill <= 0) return;
