@@ -20,6 +20,8 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/mask.hpp"
 #include "platform/ui/screen.hpp"
+#include "platform/ui/sprite.hpp"
+#include "platform/ui/sprite_renderer.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_builders.hpp"
 #include "tests/support/world.hpp"
@@ -135,6 +137,39 @@ TEST_F(RenderScene, ButtonWithLabelImageAndStickFigure) {
     EXPECT_EQ(stats.figures, 1);
     EXPECT_EQ(stats.texts, 1);
     EXPECT_EQ(stats.images, 2);
+}
+
+TEST_F(RenderScene, WorldSpritesThroughTheCameraBySortingOrder) {
+    plat::Sprites::Register({"test/white", 200, 100, 100}); // 2 x 1 world units: 72 x 36 pixels
+    auto sprite = [&](const char* name, plat::Vec3 at, Color color, int order) -> plat::SpriteRenderer& {
+        auto& o = world.Create(name);
+        o.transform().localPosition = at;
+        auto& s = o.AddComponent<plat::SpriteRenderer>();
+        s.sprite = "test/white";
+        s.color = color;
+        s.sortingOrder = order;
+        return s;
+    };
+    // Made first but ordered on top; the camera follows its object, here moved 1 unit right.
+    sprite("front", {-2, 2, 0}, {1, 0, 0, 1}, 2);
+    sprite("back", {-1.5f, 2, 0}, {0, 0, 1, 1}, 1);
+    world.scene().roots()[0]->transform().localPosition = {1, 0, -10};
+    // Scaled up twice and turned a quarter: 2 units high, 4 wide -> 72 x 144 pixels, standing.
+    auto& turned = sprite("turned", {4, -1, 0}, {0, 1, 0, 1}, 0);
+    turned.transform().localScale = {2, 2, 1};
+    turned.transform().localRotation = 90;
+
+    const plat::Capture frame = Frame();
+    // With the camera at x = 1, "front" spans world x -3..-1, y 1.5..2.5 -> pixels x 176..248,
+    // rows 90..126; "back" x 194..266.
+    EXPECT_TRUE(Near(frame.At(230, 108), {255, 0, 0, 255})) << "the higher order on top";
+    EXPECT_TRUE(Near(frame.At(258, 108), {0, 0, 255, 255})) << "the lower order where it shows";
+    EXPECT_TRUE(Near(frame.At(170, 108), ToRgba(kSky)));
+    // "turned": world x 3..5, y -3..1 -> pixels x 392..464, rows 144..288.
+    EXPECT_TRUE(Near(frame.At(428, 150), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(frame.At(428, 280), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(frame.At(480, 216), ToRgba(kSky)));
+    EXPECT_EQ(stats.sprites, 3);
 }
 
 TEST_F(RenderScene, FillsAlphaAndSortingOrder) {
