@@ -116,6 +116,7 @@ TEST_P(PlayerFigureContent, EveryAnimationTheGameNames) {
     }
     EXPECT_EQ(names.size(), 21u + 12u + 21u * 3u);
     for (const auto& name : names) EXPECT_NE(data->FindAnimation(name), nullptr) << name;
+    EXPECT_NE(data->FindAnimation("Idle2"), nullptr) << "the result screen's cheering idle";
 }
 
 // The renderer fills a polygon as a fan from its first corner: every triangle of the fan must
