@@ -149,6 +149,9 @@ plat::Routine GameController::IEIntro(int match) {
     if (match != matchNumber_) co_return;
     if (plat::GameObject* intro = obj_Intro.get())
         if (plat::GameObject* hint = intro->Child(0)) hint->SetActive(true);
+    // The figure dresses itself and takes the match's gun when it is shown; one still standing
+    // from the last match (played again before it was hidden) is shown afresh.
+    ShowPlayer(false);
     ShowPlayer(true);
     RandomFirstSpawn();
     timetemp = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// Keeps the six position buttons over their target positions, whatever the screen ratio: each
-// frame, every button's centre is put where the camera shows its spawner, raised to the middle of
-// an enemy standing there.
+// Keeps the six position buttons over their target positions, whatever the screen ratio: when the
+// HUD shows and every frame after, each button's centre is put where the camera shows its
+// spawner, raised to the middle of an enemy standing there.
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
@@ -23,7 +23,7 @@ public:
     std::vector<plat::Ref<plat::GameObject>> positions; // the spawner objects
     std::vector<plat::Ref<plat::RectTransform>> buttons;
 
-    void Start() override { Place(); }
+    void OnEnable() override { Place(); }
     void Update() override { Place(); }
     void Place();
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/screen.hpp"
 #include "platform/ui/text.hpp"
+#include "screens/form_game_play.hpp"
 #include "screens/game_manager.hpp"
 #include "services/cc_interface.hpp"
 #include "tests/support/strict_figures.hpp"
