@@ -45,6 +45,7 @@
 #include "screens/popup_more_gift_day.hpp"
 #include "screens/screen_content.hpp"
 #include "services/cc_interface.hpp"
+#include "services/game_services.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/form_pack.hpp"
 #include "shop/form_select_gun.hpp"
@@ -156,6 +157,7 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
 
     // Hubs, the game-state store and the goal tables.
     out.services = &Make<CC_Interface>(scene, "CC_Interface");
+    Make<GameServices>(scene, "GameServices");
     out.hub = &Make<GameManager>(scene, "GameManager");
     out.store = &Make<ConfigManager>(scene, "ConfigManager");
     plat::GameObject& data = scene.CreateObject("Data");
