@@ -2,10 +2,14 @@
 // The whole game scene in a World, driven the way a player drives it: taps at the centre of a
 // button by its path, through hit testing and the input system.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/convert.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/time.hpp"
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/ui/screen.hpp"
@@ -20,8 +24,12 @@ public:
     // Seconds after the first frame when the start-up sequence has shown the menu and hidden the cover.
     static constexpr double kStartedUp = 4.2;
 
-    GameWorld() {
+    // Integer values stored before the launch (a returning player's save).
+    using Saved = std::vector<std::pair<std::string, int>>;
+
+    explicit GameWorld(const Saved& saved = {}) {
         plat::Screen::SetSize(1280, 720);
+        for (const auto& [key, value] : saved) world_.prefs().SetInt(key, value);
         game_ = BuildGameScene(world_.scene());
         world_.Load();
     }
@@ -36,8 +44,24 @@ public:
         return *found;
     }
 
-    void Step(int frames = 1) { world_.Step(frames); }
-    void Advance(double seconds) { world_.Advance(seconds); }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            world_.Step();
+            if (firstFrame_ < 0) firstFrame_ = plat::Time::NowMicros();
+        }
+    }
+    // Seconds since the first frame (the hub's start-up times count from there).
+    double Since() const { return firstFrame_ < 0 ? 0 : static_cast<double>(plat::Time::NowMicros() - firstFrame_) / 1e6; }
+    // Steps until `seconds` have passed since the first frame (the first frame included).
+    void AdvanceTo(double seconds) {
+        if (firstFrame_ < 0) Step();
+        while (plat::Time::NowMicros() - firstFrame_ < plat::SecondsToMicros(seconds)) Step();
+    }
+    void Advance(double seconds) {
+        if (firstFrame_ < 0) Step();
+        const plat::Micros target = plat::Time::NowMicros() + plat::SecondsToMicros(seconds);
+        while (plat::Time::NowMicros() < target) Step();
+    }
     // From a fresh launch to the menu with the loading cover gone.
     void StartUp() { Advance(kStartedUp); }
 
@@ -65,6 +89,7 @@ public:
 private:
     testing_support::World world_;
     GameScene game_;
+    plat::Micros firstFrame_ = -1;
 };
 
 } // namespace screens_test
