@@ -115,14 +115,14 @@ TEST_F(HubTest, TheDelayedOpeningRunsOnTheHubPastTheClosingFormsFadeOut) {
 TEST_F(HubTest, TheMenusNavigationClosesItAndOpensTheNextAfterItsFadeOut) {
     const struct {
         const char* name;
-        void (GameManager::*action)();
+        std::function<void(GameManager&)> action;
         const char* next;
-    } cases[] = {{"OpenShop", &GameManager::OpenShop, "FormShop"},
-                 {"OpenShopCoin", &GameManager::OpenShopCoin, "FormShopCoin"},
-                 {"OpenFreeCoin", &GameManager::OpenFreeCoin, "FormFreeCoin"},
-                 {"OpenMission", &GameManager::OpenMission, "FormMission"},
-                 {"OpenBox", &GameManager::OpenBox, "FormOpenBox"},
-                 {"OnClickPlay", &GameManager::OnClickPlay, "FormSelectMap"}};
+    } cases[] = {{"OpenShop", [](GameManager& h) { h.OpenShop(); }, "FormShop"},
+                 {"OpenShopCoin", [](GameManager& h) { h.OpenShopCoin(); }, "FormShopCoin"},
+                 {"OpenFreeCoin", [](GameManager& h) { h.OpenFreeCoin(); }, "FormFreeCoin"},
+                 {"OpenMission", [](GameManager& h) { h.OpenMission(); }, "FormMission"},
+                 {"OpenBox", [](GameManager& h) { h.OpenBox(); }, "FormOpenBox"},
+                 {"OnClickPlay", [](GameManager& h) { h.OnClickPlay(); }, "FormSelectMap"}};
     FormMenu& menu = *hub.formMenu;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +130,7 @@ TEST_F(HubTest, TheMenusNavigationClosesItAndOpensTheNextAfterItsFadeOut) {
         menu.Open();
         game.Advance(0.5);
         const int clicks = Clicks();
-        (hub.*c.action)();
+        c.action(hub);
         EXPECT_EQ(Clicks(), clicks + 1);
         EXPECT_FALSE(menu.isOpened);
         game.Advance(menu.timeMoveOut - 0.01);
@@ -234,18 +234,18 @@ TEST_F(HubTest, BackFromTheShopAtTutorialStepTwentyEndsThatLesson) {
 
 TEST_F(HubTest, OverlaysOpenOverTheMenuWithoutClosingIt) {
     const struct {
-        void (GameManager::*action)();
+        std::function<void(GameManager&)> action;
         const char* form;
-    } cases[] = {{&GameManager::OpenDaily, "FormDailyReward"},
-                 {&GameManager::OpenSetting, "FormSetting"},
-                 {&GameManager::OpenLuckyWheel, "FormLuckyWheel"},
-                 {&GameManager::OpenSelectPack, "FormPack"}};
+    } cases[] = {{[](GameManager& h) { h.OpenDaily(); }, "FormDailyReward"},
+                 {[](GameManager& h) { h.OpenSetting(); }, "FormSetting"},
+                 {[](GameManager& h) { h.OpenLuckyWheel(); }, "FormLuckyWheel"},
+                 {[](GameManager& h) { h.OpenSelectPack(); }, "FormPack"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);
         CloseAll();
         hub.formMenu->Open();
         game.Advance(0.5);
-        (hub.*c.action)();
+        c.action(hub);
         game.Advance(0.5);
         EXPECT_EQ(Open(), (std::vector<std::string>{"FormMenu", c.form}));
     }
@@ -310,12 +310,12 @@ TEST_F(HubTest, LeavingTheResultScreenThroughTheHub) {
     GameController& controller = *game.game().controller;
     FormGameOver& gameOver = *hub.formGameOver;
     const struct {
-        void (GameManager::*exit)();
+        std::function<void(GameManager&)> exit;
         int tutorialBefore, tutorialAfter;
         const char* next;
-    } cases[] = {{&GameManager::BackMenuFromInGame, 12, 12, "FormMenu"},
-                 {&GameManager::BackConstumeFromInGame, 12, 13, "FormShop"},
-                 {&GameManager::BackConstumeFromInGame, 25, 25, "FormShop"}};
+    } cases[] = {{[](GameManager& h) { h.BackMenuFromInGame(); }, 12, 12, "FormMenu"},
+                 {[](GameManager& h) { h.BackConstumeFromInGame(); }, 12, 13, "FormShop"},
+                 {[](GameManager& h) { h.BackConstumeFromInGame(); }, 25, 25, "FormShop"}};
     for (const auto& c : cases) {
         CloseAll();
         hub.bg->SetActive(false);
@@ -323,7 +323,7 @@ TEST_F(HubTest, LeavingTheResultScreenThroughTheHub) {
         gameOver.Open();
         game.Advance(0.5);
         controller.score = 42;
-        (hub.*c.exit)();
+        c.exit(hub);
         EXPECT_EQ(controller.score, 0) << "the match was reset";
         EXPECT_TRUE(hub.bg->activeSelf());
         EXPECT_EQ(hub.formTutorial->idTut, c.tutorialAfter);
