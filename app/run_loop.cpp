@@ -73,7 +73,6 @@ public:
         AssembleScene(scene_, options_, dump_);
         dump_.Add("frames", [] { return plat::Json(plat::Time::frameCount()); });
         dump_.Add("time", [] { return plat::Json(static_cast<double>(plat::Time::UnscaledNowMicros()) / 1e6); });
-        if (options_.autoplay) plat::Log::Info("--autoplay: there is no match to play yet");
         scene_.Load();
         if (display_ && display_->windowed()) WindowLoop();
         else HeadlessLoop();

@@ -1,13 +1,15 @@
 #include "app/scene_assembly.hpp"
 
 #include "platform/core/scene.hpp"
+#include "screens/autoplay_screens.hpp"
 #include "screens/game_scene.hpp"
 
 namespace app {
 
-void AssembleScene(plat::Scene& scene, const Options& /*options*/, StateDump& dump) {
+void AssembleScene(plat::Scene& scene, const Options& options, StateDump& dump) {
     GameScene game = BuildGameScene(scene);
     for (auto& [name, section] : game.dumpSections) dump.Add(name, std::move(section));
+    if (options.autoplay) AddScreensAutoplay(scene);
 }
 
 } // namespace app

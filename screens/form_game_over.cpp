@@ -22,6 +22,7 @@
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/form_download.hpp"
 #include "screens/game_manager.hpp"
@@ -372,7 +373,7 @@ FormGameOver& BuildFormGameOver(plat::Scene& scene, plat::GameObject& canvas) {
     // Banner and title.
     plat::GameObject& top = plat::ui::MakeRect(scene, &form, "Top", {{0, 0}, {900, 150}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}});
     over.lst_ObjAnim.push_back(RoadUi::AddSlide(top, kTiming).ref<plat::SlideInOut>());
-    plat::GameObject& bannerObject = plat::ui::MakeRect(scene, &top, "skeletonPopup", {{0, 24}, {10, 10}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}});
+    plat::GameObject& bannerObject = plat::ui::MakeRect(scene, &top, "skeletonPopup", RectSpec::Centered(0, 0, 10, 10));
     over.skeletonPopup = bannerObject.AddComponent<plat::SkeletonGraphic>(RoadContent::kResultBannerFigure).ref<plat::SkeletonGraphic>();
     plat::Text& title = RoadUi::Label(scene, &top, "txtTitle", RectSpec::Centered(0, 0, 700, 90), RoadContent::kGameOverTitle, 66,
                                       {1, 0.35f, 0.25f, 1});
@@ -381,8 +382,7 @@ FormGameOver& BuildFormGameOver(plat::Scene& scene, plat::GameObject& canvas) {
     plat::Ref<plat::GameObject>* effects[] = {&over.eff1, &over.eff2, &over.eff3, &over.eff4};
     for (int i = 0; i < 4; ++i) {
         plat::Image& star = RoadUi::Picture(scene, &top, "eff" + std::to_string(i + 1),
-                                            RectSpec::Centered(effectSpots[i].x, effectSpots[i].y, 56, 56), "icon_star",
-                                            {1, 0.85f, 0.25f, 1});
+                                            RectSpec::Centered(effectSpots[i].x, effectSpots[i].y, 56, 56), "icon_star_burst");
         auto& spin = star.gameObject().AddComponent<plat::TweenAnimation>();
         spin.kind = plat::TweenAnimation::Kind::Rotate;
         spin.endValueFloat = i % 2 == 0 ? 360.f : -360.f;
@@ -444,8 +444,12 @@ FormGameOver& BuildFormGameOver(plat::Scene& scene, plat::GameObject& canvas) {
     RoadUi::ActionButton(scene, &data, "btnShop", RectSpec::Centered(0, -190, 180, 70), "SHOP", "btn_orange", bind(&FormGameOver::BackShop));
     plat::Button& share = RoadUi::ActionButton(scene, &data, "btnShare", RectSpec::Centered(200, -190, 180, 70), "SHARE", "btn_share",
                                                bind(&FormGameOver::OnClickShare));
-    over.imgShare = RoadUi::Picture(scene, &share.gameObject(), "imgShare", {{8, 0}, {40, 40}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, "")
+    over.imgShare = RoadUi::Picture(scene, &share.gameObject(), "imgShare", {{10, 0}, {34, 34}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, "")
                         .ref<plat::Image>();
+    if (auto* label = share.gameObject().ChildByName("Text")->GetComponent<plat::RectTransform>()) {
+        label->anchoredPosition = {20, 0}; // beside the picture
+        label->sizeDelta = {-40, 0};
+    }
     over.sprShares = {"icon_share"};
     data.SetActive(false);
     over.obj_Data = data.ref();

@@ -31,10 +31,11 @@ FormGamePlay& BuildFormGamePlay(plat::Scene& scene, plat::GameObject& canvas) {
 
     // Top bar: miss marks on the left, title and score in the middle.
     RoadUi::Picture(scene, &panel, "imgTopBar", {{0, 0}, {0, 96}, {0, 1}, {1, 1}, {0.5f, 1}}, "", {0, 0, 0, 0.35f});
+    // The three miss marks: white, turned red by the controller at each miss.
     for (int i = 0; i < 3; ++i) {
         plat::Image& mark = RoadUi::Picture(scene, &panel, "imgMiss" + std::to_string(i),
-                                            {{40.f + 60.f * static_cast<float>(i), -26}, {46, 46}, {0, 1}, {0, 1}},
-                                            "miss_mark");
+                                            {{40.f + 56.f * static_cast<float>(i), -26}, {42, 42}, {0, 1}, {0, 1}}, "white");
+        RoadUi::Label(scene, &mark.gameObject(), "txtMiss", RectSpec::Stretch(), "X", 30, {0.25f, 0.25f, 0.3f, 1}).bold = true;
         hud.lst_ImgMiss.push_back(mark.ref<plat::Image>());
     }
     hud.txtTitle = RoadUi::Label(scene, &panel, "txtTitle", {{0, -8}, {400, 30}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}},

@@ -381,13 +381,15 @@ FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
                          hubAction(&GameManager::OpenSetting), 22);
 
     // Title.
-    plat::GameObject& title = plat::ui::MakeRect(scene, &form, "Title", {{0, -40}, {760, 130}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}});
+    plat::GameObject& title = plat::ui::MakeRect(scene, &form, "Title", {{0, -92}, {800, 110}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}});
     menu.lst_ObjAnim.push_back(RoadUi::AddSlide(title, kTiming).ref<plat::SlideInOut>());
-    plat::Image& glow = RoadUi::Picture(scene, &title, "effLogo", RectSpec::Centered(0, 0, 720, 110), "", {1, 0.75f, 0.2f, 0.18f});
+    plat::Image& glow = RoadUi::Picture(scene, &title, "effLogo", RectSpec::Centered(0, 0, 780, 100), "", {0.05f, 0.08f, 0.2f, 0.45f});
     menu.effLogo = glow.gameObject().ref();
-    plat::GameObject& logo = plat::ui::MakeRect(scene, &title, "skeletonLogo", RectSpec::Centered(-300, -10, 10, 10));
+    plat::GameObject& logo = plat::ui::MakeRect(scene, &title, "skeletonLogo", RectSpec::Centered(-320, 0, 10, 10));
     menu.skeletonLogo = logo.AddComponent<plat::SkeletonGraphic>(RoadContent::kMenuLogoFigure).ref<plat::SkeletonGraphic>();
-    plat::Text& name = RoadUi::Label(scene, &title, "txtTitle", RectSpec::Centered(30, 0, 600, 100), RoadContent::kGameTitle, 68,
+    RoadUi::Label(scene, &title, "txtTitleShadow", RectSpec::Centered(54, -4, 620, 90), RoadContent::kGameTitle, 60, {0, 0, 0, 0.6f})
+        .bold = true;
+    plat::Text& name = RoadUi::Label(scene, &title, "txtTitle", RectSpec::Centered(50, 0, 620, 90), RoadContent::kGameTitle, 60,
                                      {1, 0.88f, 0.3f, 1});
     name.bold = true;
 
@@ -442,7 +444,7 @@ FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
             plat::Button& button = RoadUi::ActionButton(scene, &column, e.name,
                                                         {{0, kColumnTop - kColumnStep * static_cast<float>(i)}, {196, 78},
                                                          {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}},
-                                                        e.label, isLeft ? "btn_menu_left" : "btn_menu_right", hubAction(e.action), 24);
+                                                        e.label, isLeft ? "btn_menu_left" : "btn_menu_right", hubAction(e.action), 22);
             menu.lstBtnInMenu.push_back(button.gameObject().GetComponent<plat::RectTransform>()->ref<plat::RectTransform>());
             if (e.badge) menu.*(e.badge) = Badge(scene, button.gameObject());
             if (std::string(e.name) == "btnShop") {
@@ -460,8 +462,8 @@ FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
             plat::Button& more = RoadUi::ActionButton(scene, &column, "btnMoreGame",
                                                       {{0, kColumnTop - kColumnStep * 3}, {196, 78}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}},
                                                       "MORE GAMES", "btn_menu_right",
-                                                      RoadUi::Bind(self, [](FormMenu& m) { m.OnclickMoregame(); }), 24);
-            menu.imgMoregame = RoadUi::Picture(scene, &more.gameObject(), "imgMoregame", {{-4, 0}, {40, 40}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, "icon_moregame")
+                                                      RoadUi::Bind(self, [](FormMenu& m) { m.OnclickMoregame(); }), 22);
+            menu.imgMoregame = RoadUi::Picture(scene, &more.gameObject(), "imgMoregame", {{-4, -4}, {30, 30}, {1, 1}, {1, 1}, {0.5f, 0.5f}}, "icon_moregame")
                                    .ref<plat::Image>();
             menu.lstBtnInMenu.push_back(more.gameObject().GetComponent<plat::RectTransform>()->ref<plat::RectTransform>());
         }
@@ -472,7 +474,7 @@ FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
                                                  "", "btn_special", RoadUi::Bind(self, [](FormMenu& m) { m.ShowSpecialMission(); }));
     menu.objSpecialMission = special.gameObject().ref();
     menu.imgSpecial = RoadUi::Picture(scene, &special.gameObject(), "imgSpecial", {{10, 0}, {46, 46}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
-                                      "icon_star", {1, 0.85f, 0.3f, 1})
+                                      "icon_star_burst")
                           .ref<plat::Image>();
     RoadUi::Label(scene, &special.gameObject(), "txt", {{30, 0}, {110, 70}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}}, "SPECIAL\nMISSIONS", 18)
         .bold = true;

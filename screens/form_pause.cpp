@@ -16,7 +16,7 @@ FormPause& BuildFormPause(plat::Scene& scene, plat::GameObject& canvas) {
     FormPause& pause = form.AddComponent<FormPause>();
     pause.timeMoveOut = kTiming.timeMoveOut;
 
-    plat::GameObject& panel = RoadUi::Picture(scene, &form, "panel", RectSpec::Centered(0, 0, 520, 420), "panel_pause",
+    plat::GameObject& panel = RoadUi::Picture(scene, &form, "panel", RectSpec::Centered(0, 0, 520, 420), "panel_dialog",
                                               {0.16f, 0.2f, 0.3f, 0.95f})
                                   .gameObject();
     pause.lst_ObjAnim.push_back(RoadUi::AddSlide(panel, kTiming).ref<plat::SlideInOut>());

@@ -168,7 +168,7 @@ FormSelectMap& BuildFormSelectMap(plat::Scene& scene, plat::GameObject& canvas) 
     for (int id = 0; id <= RoadContent::kRandomMap; ++id) {
         const bool top = id < 5;
         const float x = top ? kStepX * static_cast<float>(id - 2) : kStepX * (static_cast<float>(id - 5) - 1.5f);
-        const std::string sprite = id == RoadContent::kRandomMap ? "icon_random_map" : FormSelectMap::MapSprite(id);
+        const std::string sprite = id == RoadContent::kRandomMap ? "" : FormSelectMap::MapSprite(id);
         plat::Button& button = RoadUi::ActionButton(scene, &grid, "btnMap" + std::to_string(id),
                                                     RectSpec::Centered(x, top ? kRowY : -kRowY, kW, kH), "", sprite, {});
         if (id == 0 || id == RoadContent::kRandomMap)
@@ -182,6 +182,10 @@ FormSelectMap& BuildFormSelectMap(plat::Scene& scene, plat::GameObject& canvas) 
         RoadUi::Label(scene, &strip.gameObject(), "txtName", RectSpec::Stretch(), RoadContent::kMapNames[static_cast<size_t>(id)], 22);
         plat::Image& lock = RoadUi::Picture(scene, b, "imgLock", RectSpec::Centered(0, 14, 64, 64), "icon_lock");
         lock.gameObject().SetActive(false);
+        if (id == RoadContent::kRandomMap) {
+            button.gameObject().GetComponent<plat::Image>()->color = {0.32f, 0.22f, 0.5f, 1};
+            RoadUi::Label(scene, b, "txtAnyMap", RectSpec::Centered(0, 18, kW, 100), "?", 84, {1, 0.85f, 0.3f, 1}).bold = true;
+        }
         select.lstTransMap.push_back(b->GetComponent<plat::RectTransform>()->ref<plat::RectTransform>());
     }
 

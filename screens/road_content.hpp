@@ -29,8 +29,9 @@ inline constexpr int kMapCount = 8;   // map ids 0..7
 inline constexpr int kRandomMap = 8;  // the random choice
 inline const std::string kMapKeyPrefix = "Openmap_";
 inline const std::string kMapSpritePrefix = "BG/bg";
-inline const std::array<std::string, 9> kMapNames = {"CITY",  "DESERT", "FOREST", "SNOW",  "HARBOUR",
-                                                     "NIGHT", "CANYON", "TEMPLE", "RANDOM"};
+// Named after their pictures: BG/bg1..BG/bg8, then the random choice.
+inline const std::array<std::string, 9> kMapNames = {"MEADOW", "SUNSET", "STARRY NIGHT", "JUNGLE", "DUNES",
+                                                     "CITY",   "ARENA",  "LAGOON",       "RANDOM"};
 inline constexpr float kMapPulseFirst = 0.4f, kMapPulsePeriod = 0.9f;
 inline constexpr float kMapPulseScale = 1.05f, kMapPulseUp = 0.5f, kMapPulseDown = 0.4f;
 inline constexpr float kLoadingCoverSeconds = 2; // map selection's Play and the result screen's play again
