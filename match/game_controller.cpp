@@ -11,6 +11,7 @@
 #include "core/game_constaint.hpp"
 #include "core/list_music.hpp"
 #include "core/list_sound.hpp"
+#include "core/sound_special.hpp"
 #include "match/dorlak_controller.hpp"
 #include "match/enemy.hpp"
 #include "match/enemy_spawner.hpp"
@@ -112,21 +113,27 @@ void GameController::RevealAchievement(int id) {
     if (table) AchievementFactory::SaveReveal(id, table->lst);
 }
 
-void GameController::PlayBankClip(const char* what) {
-    ListSound* bank = listSound ? listSound.get() : ListSound::Instance();
-    if (!bank) return;
-    const std::string name = what;
-    if (name == "effect") bank->PlaySound(bank->effect);
-    else if (name == "fight") bank->PlaySound(bank->fight);
-    else if (name == "miss") bank->PlaySound(bank->miss);
-    else if (name == "click") bank->PlaySound(ListSound::Entry(bank->lstAudioGun, 0, "lstAudioGun"));
+ListSound* GameController::Bank() const { return listSound ? listSound.get() : ListSound::Instance(); }
+
+void GameController::PlayOnBank(SoundClip ListSound::*clip) {
+    if (ListSound* bank = Bank()) bank->PlaySound(bank->*clip);
+}
+
+void GameController::PlayClick() {
+    if (ListSound* bank = Bank()) bank->PlaySound(ListSound::Entry(bank->lstAudioGun, 0, "lstAudioGun"));
+}
+
+void GameController::PlaySpecial(SoundClip ListSound::*clip) {
+    SoundSpecial* special = SoundSpecial::Instance();
+    ListSound* bank = Bank();
+    if (special && bank) special->PlaySound(bank->*clip);
 }
 
 // --- Intro and the beginning of play ---
 
 void GameController::StartIntro() {
     ListMusic* music = ListMusic::Instance();
-    ListSound* bank = listSound ? listSound.get() : ListSound::Instance();
+    const ListSound* bank = Bank();
     plat::AudioSource* musicSource = music ? music->audio.get() : nullptr;
     volumecurrent = musicSource ? musicSource->volume() : 0;
     const plat::AudioSource* effects = bank ? bank->audio.get() : nullptr;
@@ -144,7 +151,7 @@ plat::Routine GameController::IEIntro(int match) {
     if (match != matchNumber_) co_return;
     if (FormGamePlay* hud = MatchScreens::GamePlay(scene())) hud->Open();
     if (effExport) plat::Instantiate(scene(), effExport, {0, 0, 0});
-    PlayBankClip("effect");
+    PlayOnBank(&ListSound::effect);
     co_await plat::Wait(0.3f);
     if (match != matchNumber_) co_return;
     if (plat::GameObject* intro = obj_Intro.get())
@@ -311,7 +318,7 @@ plat::Routine GameController::IETryReturn(int hud, int gun) {
 void GameController::PauseGame(bool isCheck) {
     if (isGameOver || !isIntroed || isMissed) return;
     isPause = isCheck;
-    PlayBankClip("click");
+    PlayClick();
     if (isCheck) {
         ++pauseNumber_;
         if (!isStarted) return; // play is not running (after the third miss): nothing to freeze
@@ -333,7 +340,7 @@ plat::Routine GameController::IEResume(int pauseNumber) {
 
 void GameController::OutGame() {
     coinEarned = 0;
-    PlayBankClip("click");
+    PlayClick();
     GameManager* hub = MatchScreens::Hub();
     if (hub && hub->bg) hub->bg->SetActive(true);
     ShowPlayer(false);
@@ -403,7 +410,7 @@ void GameController::RebornChar() {
 
 plat::Routine GameController::IEReborn() {
     co_await plat::Wait(0.3f);
-    PlayBankClip("effect");
+    PlayOnBank(&ListSound::effect);
     ShowPlayer(true);
     isStarted = true;
     isGameOver = false;

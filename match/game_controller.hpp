@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "core/list_sound.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/participant.hpp"
 #include "platform/core/routine.hpp"
@@ -41,7 +42,6 @@ class Text;
 class ConfigManager;
 class DorlakController;
 class EnemySpawner;
-class ListSound;
 class RandomByWeight;
 
 class GameController : public plat::Participant {
@@ -195,7 +195,10 @@ private:
     void RevealAchievement(int id);
     int TutorialStep() const;
     void SetTutorialStep(int step);
-    void PlayBankClip(const char* what);
+    ListSound* Bank() const; // `listSound`, or the scene's bank
+    void PlayOnBank(SoundClip ListSound::*clip);
+    void PlayClick();      // the first gun clip, every button's click
+    void PlaySpecial(SoundClip ListSound::*clip);
 
     // The rig's side of the match, kept together in game_controller_rig.cpp.
     void RigTakeGun(int gun);

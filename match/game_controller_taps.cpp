@@ -4,7 +4,6 @@
 
 #include "core/config_manager.hpp"
 #include "core/list_sound.hpp"
-#include "core/sound_special.hpp"
 #include "match/enemy.hpp"
 #include "match/enemy_spawner.hpp"
 #include "match/game_controller.hpp"
@@ -66,7 +65,7 @@ void GameController::IntroTap(int id) {
         SetTutorialStep(11);
         dimmer->SetActive(false);
     }
-    PlayBankClip("fight");
+    PlayOnBank(&ListSound::fight);
     PlaySoundGun(id > 2);
     isIntroed = true;
     enemy->Die(0);
@@ -78,7 +77,7 @@ void GameController::IntroTap(int id) {
 
 void GameController::Miss(int id) {
     ++countMiss;
-    PlayBankClip("miss");
+    PlayOnBank(&ListSound::miss);
     plat::GameObject* button = id < static_cast<int>(lst_BtnPos.size()) && lst_BtnPos[static_cast<size_t>(id)]
                                    ? &lst_BtnPos[static_cast<size_t>(id)]->gameObject()
                                    : nullptr;
@@ -125,8 +124,7 @@ void GameController::Hit(int id) {
     if (!enemy) return; // a thief fled from here
 
     if (enemy->isThief) {
-        if (SoundSpecial* special = SoundSpecial::Instance())
-            if (ListSound* bank = ListSound::Instance()) special->PlaySound(bank->dropCoinThief);
+        PlaySpecial(&ListSound::dropCoinThief);
         coinEarned += kThiefCoins;
         ShowCoinMessage("You get 5 coins!");
     } else {
@@ -168,8 +166,7 @@ void GameController::Hit(int id) {
 
 void GameController::HundredBonus() {
     if (score < 100 || score < scoreCurrent || score % 100 > 3) return;
-    if (SoundSpecial* special = SoundSpecial::Instance())
-        if (ListSound* bank = ListSound::Instance()) special->PlaySound(bank->dropCoinThief);
+    PlaySpecial(&ListSound::dropCoinThief);
     coinEarned += kHundredCoins;
     ShowCoinMessage("You get 10 coins!");
     scoreCurrent = score - score % 100 + 100;
@@ -202,7 +199,7 @@ void GameController::ChangeMiss(int id) {
 // --- Shot sounds ---
 
 void GameController::PlaySoundGun(int id) {
-    ListSound* bank = listSound ? listSound.get() : ListSound::Instance();
+    ListSound* bank = Bank();
     if (!bank) return;
     const bool right = id != 0;
     plat::AudioSource* bySide = right ? audioGunRight.get() : audioGunLeft.get();

@@ -1,5 +1,6 @@
 #include "match/match_screens.hpp"
 
+#include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "screens/form_download.hpp"
 #include "screens/form_game_over.hpp"
@@ -18,17 +19,28 @@
 
 namespace MatchScreens {
 
-FormGamePlay* GamePlay(const plat::Scene& scene) { return scene.find<FormGamePlay>(); }
-FormPause* Pause(const plat::Scene& scene) { return scene.find<FormPause>(); }
-FormGameOver* GameOver(const plat::Scene& scene) { return scene.find<FormGameOver>(); }
-FormSaveMe* SaveMe(const plat::Scene& scene) { return scene.find<FormSaveMe>(); }
-FormRate* Rate(const plat::Scene& scene) { return scene.find<FormRate>(); }
-FormDownload* Download(const plat::Scene& scene) { return scene.find<FormDownload>(); }
-FormMenu* Menu(const plat::Scene& scene) { return scene.find<FormMenu>(); }
-FormShop* Shop(const plat::Scene& scene) { return scene.find<FormShop>(); }
-FormSelectGun* SelectGun(const plat::Scene& scene) { return scene.find<FormSelectGun>(); }
-FormTutorial* Tutorial(const plat::Scene& scene) { return scene.find<FormTutorial>(); }
-FormSelectMap* SelectMap(const plat::Scene& scene) { return scene.find<FormSelectMap>(); }
+namespace {
+
+// The hub's reference when it holds one, else the form found in the scene.
+template <class T> T* Find(const plat::Scene& scene, plat::Ref<T> GameManager::*field) {
+    if (const GameManager* hub = GameManager::instance; hub && &hub->scene() == &scene)
+        if (T* form = (hub->*field).get()) return form;
+    return scene.find<T>();
+}
+
+} // namespace
+
+FormGamePlay* GamePlay(const plat::Scene& scene) { return Find(scene, &GameManager::formGamePlay); }
+FormPause* Pause(const plat::Scene& scene) { return Find(scene, &GameManager::formPause); }
+FormGameOver* GameOver(const plat::Scene& scene) { return Find(scene, &GameManager::formGameOver); }
+FormSaveMe* SaveMe(const plat::Scene& scene) { return Find(scene, &GameManager::formSaveMe); }
+FormRate* Rate(const plat::Scene& scene) { return Find(scene, &GameManager::formRate); }
+FormDownload* Download(const plat::Scene& scene) { return Find(scene, &GameManager::formDownload); }
+FormMenu* Menu(const plat::Scene& scene) { return Find(scene, &GameManager::formMenu); }
+FormShop* Shop(const plat::Scene& scene) { return Find(scene, &GameManager::formShop); }
+FormSelectGun* SelectGun(const plat::Scene& scene) { return Find(scene, &GameManager::formSelectGun); }
+FormTutorial* Tutorial(const plat::Scene& scene) { return Find(scene, &GameManager::formTutorial); }
+FormSelectMap* SelectMap(const plat::Scene& scene) { return Find(scene, &GameManager::formSelectMap); }
 PopupBuyCostume* BuyCostume(const plat::Scene& scene) { return scene.find<PopupBuyCostume>(); }
 GameManager* Hub() { return GameManager::instance; }
 CC_Interface* Services() { return CC_Interface::Current; }

@@ -1,6 +1,6 @@
 #pragma once
-// The screens and hubs the match reaches, found in the match's scene. Kept in one place so that
-// it can follow the screen hub's references once the hub holds them.
+// The screens and hubs the match reaches: through the screen hub's references, or found in the
+// match's scene when the hub holds none (a match scene built on its own).
 namespace plat {
 class Scene;
 }
