@@ -299,7 +299,6 @@ void FormGameOver::OnClickShare() {
 }
 
 void FormGameOver::PlayAgain() {
-    Record("PlayAgain");
     RoadUi::PlayClick();
     if (GameController* controller = Controller()) {
         controller->ResetGame();
