@@ -4,8 +4,15 @@
 #include "platform/ui/camera.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/screen.hpp"
+
+void TargetButtonLayout::Update() {
+    if (plat::Screen::width() != placedWidth_ || plat::Screen::height() != placedHeight_) Place();
+}
 
 void TargetButtonLayout::Place() {
+    placedWidth_ = plat::Screen::width();
+    placedHeight_ = plat::Screen::height();
     const plat::Camera* cam = camera.get();
     const plat::Canvas* onto = canvas.get();
     if (!cam || !onto) return;

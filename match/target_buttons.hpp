@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the six position buttons over their target positions, whatever the screen ratio: when the
-// HUD shows and every frame after, each button's centre is put where the camera shows its
-// spawner, raised to the middle of an enemy standing there.
+// HUD shows, and again whenever the screen size changes, each button's centre is put where the
+// camera shows its spawner, raised to the middle of an enemy standing there.
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
@@ -24,6 +24,9 @@ public:
     std::vector<plat::Ref<plat::RectTransform>> buttons;
 
     void OnEnable() override { Place(); }
-    void Update() override { Place(); }
+    void Update() override;
     void Place();
+
+private:
+    int placedWidth_ = 0, placedHeight_ = 0;
 };

@@ -101,6 +101,14 @@ TEST(PositionButtons, EachButtonSitsOverItsPositionOnEveryRatio) {
             EXPECT_NEAR(centre.x, expected.x, 0.01) << w << "x" << h << " position " << p;
             EXPECT_NEAR(centre.y, expected.y, 0.01) << w << "x" << h << " position " << p;
         }
+        // A window resized later: the buttons follow the new mapping.
+        plat::Screen::SetSize(w + 200, h);
+        m.Step();
+        const plat::Vec3 feet = m.spawner(5).transform().position();
+        const plat::Vec2 moved = plat::WorldToCanvas(camera, canvas, {feet.x, feet.y + 0.7f, 0});
+        const plat::Vec2 now = m.match.buttons[5]->gameObject().GetComponent<plat::RectTransform>()->CanvasCenter();
+        EXPECT_NEAR(now.x, moved.x, 0.01) << "after a resize";
+        EXPECT_NEAR(now.y, moved.y, 0.01) << "after a resize";
         // A press on a position button is a tap on its position.
         m.gc().isIntroed = true;
         m.gc().isStarted = true;
