@@ -30,7 +30,7 @@ FormGamePlay& BuildFormGamePlay(plat::Scene& scene, plat::GameObject& canvas) {
     hud.timeMoveOut = ScreenContent::TimingOf("FormGamePlay").timeMoveOut;
 
     // Top bar: miss marks on the left, title and score in the middle.
-    RoadUi::Picture(scene, &panel, "imgTopBar", {{0, 0}, {0, 96}, {0, 1}, {1, 1}, {0.5f, 1}}, "", {0, 0, 0, 0.35f});
+    RoadUi::Picture(scene, &panel, "imgTopBar", {{0, 0}, {0, 96}, {0, 1}, {1, 1}, {0.5f, 1}}, "", {0, 0, 0, 0.2f});
     // The three miss marks: white, turned red by the controller at each miss.
     for (int i = 0; i < 3; ++i) {
         plat::Image& mark = RoadUi::Picture(scene, &panel, "imgMiss" + std::to_string(i),
