@@ -40,7 +40,8 @@ const char* const kJeerNames[] = {"che_gieu_1", "che_gieu_2", "che_gieu_3", "che
 
 void Enemy::Awake() {
     if (!skeletonAni)
-        if (auto* own = GetComponent<plat::SkeletonAnimation>()) skeletonAni = own->ref<plat::SkeletonAnimation>();
+        if (auto* own = gameObject().GetComponentInChildren<plat::SkeletonAnimation>(true))
+            skeletonAni = own->ref<plat::SkeletonAnimation>();
     if (plat::SkeletonAnimation* figure = skeletonAni.get()) {
         auto& state = figure->AnimationState();
         state.Event += [this](plat::TrackEntry& entry, const plat::AnimationEvent& e) { OnAnimationEvent(entry, e); };

@@ -29,12 +29,23 @@ std::vector<SoundClip> Clips(const std::string& stem, int count) {
 
 std::string TwoDigits(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 
+// The enemy object stands at its position with the figure's middle there (so taps, pop-ups and
+// splashes centre on its body); children 0 and 1 are the tutorial's hints, the figure comes after.
 plat::GameObject& BuildEnemy(plat::Scene& scene, bool thief) {
     plat::GameObject& root = scene.CreateObject(thief ? "EnemyThief" : "Enemy");
-    root.transform().localScale = {kEnemyScale, kEnemyScale, 1};
-    auto& figure = root.AddComponent<plat::SkeletonAnimation>(kEnemyFigure);
+    for (const char* hint : {"hint_hand", "hint_arrow"}) {
+        plat::GameObject& h = scene.CreateObject(hint, &root);
+        h.transform().localPosition = {0, hint[5] == 'h' ? 1.0f : 1.6f, 0};
+        h.AddComponent<plat::SpriteRenderer>().sprite = std::string("tut_") + (hint + 5);
+        h.SetActive(false);
+    }
+    plat::GameObject& body = scene.CreateObject("Figure", &root);
+    body.transform().localPosition = {0, -kEnemyHalfHeight, 0};
+    body.transform().localScale = {kEnemyScale, kEnemyScale, 1};
+    auto& figure = body.AddComponent<plat::SkeletonAnimation>(kEnemyFigure);
     figure.sortingOrder = 10;
     if (thief) figure.skeleton().SetSkin("thief");
+
     auto& enemy = root.AddComponent<Enemy>();
     const EnemyAnimations names;
     enemy.ani_Move_Normal = names.moveNormal;
@@ -48,13 +59,6 @@ plat::GameObject& BuildEnemy(plat::Scene& scene, bool thief) {
     enemy.ani_Shoot_LongGun = names.shootLongGun;
     enemy.isThief = thief;
     enemy.skeletonAni = figure.ref<plat::SkeletonAnimation>();
-    // The tutorial's two hints over the intro enemy (children 0 and 1).
-    for (const char* hint : {"hint_hand", "hint_arrow"}) {
-        plat::GameObject& h = scene.CreateObject(hint, &root);
-        h.transform().localPosition = {0, hint[5] == 'h' ? 2.4f : 3.2f, 0};
-        h.AddComponent<plat::SpriteRenderer>().sprite = std::string("tut_") + (hint + 5);
-        h.SetActive(false);
-    }
     return root;
 }
 

@@ -21,8 +21,10 @@ namespace MatchContent {
 constexpr float kTimeStartIntro = 0.5f;
 // The playfield camera: 10 world units high, centred on the origin.
 constexpr float kCameraSize = 5;
-// Enemy figures: about 1.4 world units tall. The player's figure stands mid-screen, lower down.
+// Enemy figures: about 1.4 world units tall, standing with their middle on their position. The
+// player's figure stands mid-screen, lower down.
 constexpr float kEnemyScale = 0.7f;
+constexpr float kEnemyHalfHeight = 0.7f;
 constexpr float kPlayerScale = 0.8f;
 inline const plat::Vec3 kPlayerPosition{0, -2.4f, 0};
 inline const std::string kEnemyFigure = "enemy";

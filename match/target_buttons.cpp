@@ -20,7 +20,6 @@ void TargetButtonLayout::Place() {
         plat::RectTransform* button = buttons[i].get();
         const plat::GameObject* position = positions[i].get();
         if (!button || !position) continue;
-        const plat::Vec3 feet = position->transform().position();
-        button->SetCanvasPivot(plat::WorldToCanvas(*cam, *onto, {feet.x, feet.y + kRaise, feet.z}));
+        button->SetCanvasPivot(plat::WorldToCanvas(*cam, *onto, position->transform().position()));
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the six position buttons over their target positions, whatever the screen ratio: when the
 // HUD shows, and again whenever the screen size changes, each button's centre is put where the
-// camera shows its spawner, raised to the middle of an enemy standing there.
+// camera shows its spawner (where an enemy standing there has its middle).
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
@@ -15,9 +15,6 @@ class RectTransform;
 
 class TargetButtonLayout : public plat::Behaviour {
 public:
-    // How far above a spawner's point (its enemy's feet) a button's centre sits, in world units.
-    static constexpr float kRaise = 0.7f;
-
     plat::Ref<plat::Camera> camera;
     plat::Ref<plat::Canvas> canvas;
     std::vector<plat::Ref<plat::GameObject>> positions; // the spawner objects

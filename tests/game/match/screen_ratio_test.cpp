@@ -94,8 +94,7 @@ TEST(PositionButtons, EachButtonSitsOverItsPositionOnEveryRatio) {
         const plat::Camera& camera = *m.match.camera;
         const plat::Canvas& canvas = *m.match.canvas->GetComponent<plat::Canvas>();
         for (int p = 0; p < 6; ++p) {
-            const plat::Vec3 feet = m.spawner(p).transform().position();
-            const plat::Vec2 expected = plat::WorldToCanvas(camera, canvas, {feet.x, feet.y + 0.7f, 0});
+            const plat::Vec2 expected = plat::WorldToCanvas(camera, canvas, m.spawner(p).transform().position());
             const plat::Vec2 centre = m.match.buttons[static_cast<size_t>(p)]->gameObject()
                                           .GetComponent<plat::RectTransform>()->CanvasCenter();
             EXPECT_NEAR(centre.x, expected.x, 0.01) << w << "x" << h << " position " << p;
@@ -104,8 +103,7 @@ TEST(PositionButtons, EachButtonSitsOverItsPositionOnEveryRatio) {
         // A window resized later: the buttons follow the new mapping.
         plat::Screen::SetSize(w + 200, h);
         m.Step();
-        const plat::Vec3 feet = m.spawner(5).transform().position();
-        const plat::Vec2 moved = plat::WorldToCanvas(camera, canvas, {feet.x, feet.y + 0.7f, 0});
+        const plat::Vec2 moved = plat::WorldToCanvas(camera, canvas, m.spawner(5).transform().position());
         const plat::Vec2 now = m.match.buttons[5]->gameObject().GetComponent<plat::RectTransform>()->CanvasCenter();
         EXPECT_NEAR(now.x, moved.x, 0.01) << "after a resize";
         EXPECT_NEAR(now.y, moved.y, 0.01) << "after a resize";
