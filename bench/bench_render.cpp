@@ -69,10 +69,10 @@ struct BusyScreen {
         scene.Step(kFrame);
     }
 
-    plat::Image& Image(plat::GameObject& parent, const std::string& name, const RectSpec& spec, const std::string& sprite,
+    plat::Image& Image(plat::GameObject& parent, const std::string& name, const RectSpec& place, const std::string& sprite,
                        plat::Color color = {}) {
         ++uiElements;
-        return plat::ui::MakeImage(scene, &parent, name, spec, sprite, color);
+        return plat::ui::MakeImage(scene, &parent, name, place, sprite, color);
     }
     void Text(plat::GameObject& parent, const std::string& text, int size) {
         ++texts;

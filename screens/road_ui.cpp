@@ -20,25 +20,25 @@ plat::GameObject& MakeFormObject(plat::Scene& scene, plat::GameObject& canvas, c
     return form;
 }
 
-plat::Text& Label(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& spec,
+plat::Text& Label(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& place,
                   const std::string& text, int fontSize, plat::Color color) {
-    plat::Text& label = plat::ui::MakeText(scene, parent, name, spec, text, fontSize);
+    plat::Text& label = plat::ui::MakeText(scene, parent, name, place, text, fontSize);
     label.raycastTarget = false;
     label.color = color;
     return label;
 }
 
-plat::Image& Picture(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& spec,
+plat::Image& Picture(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& place,
                      const std::string& sprite, plat::Color color) {
-    plat::Image& image = plat::ui::MakeImage(scene, parent, name, spec, sprite, color);
+    plat::Image& image = plat::ui::MakeImage(scene, parent, name, place, sprite, color);
     image.raycastTarget = false;
     return image;
 }
 
-plat::Button& ActionButton(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& spec,
+plat::Button& ActionButton(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& place,
                            const std::string& label, const std::string& sprite, std::function<void()> action,
                            int fontSize) {
-    plat::Button& button = plat::ui::MakeButton(scene, parent, name, spec, label, sprite);
+    plat::Button& button = plat::ui::MakeButton(scene, parent, name, place, label, sprite);
     if (plat::GameObject* text = button.gameObject().ChildByName("Text"))
         if (auto* t = text->GetComponent<plat::Text>()) {
             t->fontSize = fontSize;

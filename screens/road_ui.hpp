@@ -30,15 +30,15 @@ plat::GameObject& MakeFormObject(plat::Scene& scene, plat::GameObject& canvas, c
                                  plat::Color background = {0, 0, 0, 0});
 
 // A label that catches no input.
-plat::Text& Label(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& spec,
+plat::Text& Label(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& place,
                   const std::string& text, int fontSize, plat::Color color = {1, 1, 1, 1});
 
 // An image that catches no input.
-plat::Image& Picture(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& spec,
+plat::Image& Picture(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& place,
                      const std::string& sprite, plat::Color color = {1, 1, 1, 1});
 
 // A button with a label; `action` runs on every click.
-plat::Button& ActionButton(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& spec,
+plat::Button& ActionButton(plat::Scene& scene, plat::GameObject* parent, const std::string& name, const RectSpec& place,
                            const std::string& label, const std::string& sprite, std::function<void()> action,
                            int fontSize = 28);
 

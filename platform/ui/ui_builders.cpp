@@ -8,14 +8,14 @@
 
 namespace plat::ui {
 
-RectTransform& AddRect(GameObject& object, const RectSpec& spec) {
+RectTransform& AddRect(GameObject& object, const RectSpec& place) {
     auto* rt = object.GetComponent<RectTransform>();
     if (!rt) rt = &object.AddComponent<RectTransform>();
-    rt->anchorMin = spec.anchorMin;
-    rt->anchorMax = spec.anchorMax;
-    rt->pivot = spec.pivot;
-    rt->sizeDelta = spec.size;
-    rt->anchoredPosition = spec.anchoredPosition;
+    rt->anchorMin = place.anchorMin;
+    rt->anchorMax = place.anchorMax;
+    rt->pivot = place.pivot;
+    rt->sizeDelta = place.size;
+    rt->anchoredPosition = place.anchoredPosition;
     rt->SyncTransform();
     return *rt;
 }
@@ -28,33 +28,33 @@ GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortingOrder, 
     return o;
 }
 
-GameObject& MakeRect(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& spec) {
+GameObject& MakeRect(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& place) {
     GameObject& o = scene.CreateObject(name, parent);
-    AddRect(o, spec);
+    AddRect(o, place);
     return o;
 }
 
-Image& MakeImage(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& spec,
+Image& MakeImage(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& place,
                  const std::string& sprite, Color color) {
-    GameObject& o = MakeRect(scene, parent, name, spec);
+    GameObject& o = MakeRect(scene, parent, name, place);
     auto& image = o.AddComponent<Image>();
     image.sprite = sprite;
     image.color = color;
     return image;
 }
 
-Text& MakeText(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& spec,
+Text& MakeText(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& place,
                const std::string& text, int fontSize) {
-    GameObject& o = MakeRect(scene, parent, name, spec);
+    GameObject& o = MakeRect(scene, parent, name, place);
     auto& label = o.AddComponent<Text>();
     label.text = text;
     label.fontSize = fontSize;
     return label;
 }
 
-Button& MakeButton(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& spec,
+Button& MakeButton(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& place,
                    const std::string& label, const std::string& sprite) {
-    Image& image = MakeImage(scene, parent, name, spec, sprite);
+    Image& image = MakeImage(scene, parent, name, place, sprite);
     auto& button = image.gameObject().AddComponent<Button>();
     button.targetGraphic = &image;
     if (!label.empty()) MakeText(scene, &image.gameObject(), "Text", RectSpec::Stretch(), label);

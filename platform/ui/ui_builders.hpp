@@ -34,17 +34,17 @@ struct RectSpec {
     static RectSpec Stretch() { return {{0, 0}, {0, 0}, {0, 0}, {1, 1}}; }
 };
 
-RectTransform& AddRect(GameObject& object, const RectSpec& spec = {});
+RectTransform& AddRect(GameObject& object, const RectSpec& place = {});
 // A canvas with a scaler on the 1280 x 720 reference resolution.
 GameObject& MakeCanvas(Scene& scene, const std::string& name = "Canvas", int sortingOrder = 0,
                        float matchWidthOrHeight = 0.5f);
-GameObject& MakeRect(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& spec = {});
-Image& MakeImage(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& spec = {},
+GameObject& MakeRect(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& place = {});
+Image& MakeImage(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& place = {},
                  const std::string& sprite = "", Color color = {});
-Text& MakeText(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& spec,
+Text& MakeText(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& place,
                const std::string& text, int fontSize = 28);
 // An image with a button and a stretched label child named "Text" (the label is empty when `label` is).
-Button& MakeButton(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& spec,
+Button& MakeButton(Scene& scene, GameObject* parent, const std::string& name, const RectSpec& place,
                    const std::string& label = "", const std::string& sprite = "");
 
 } // namespace ui

@@ -118,7 +118,7 @@ TEST_F(Rects, AnchorsPivotsAndSizesPlaceChildrenInTheParent) {
     // The panel covers x 440..840, y 260..460 of the 1280 x 720 canvas.
     struct Case {
         const char* what;
-        RectSpec spec;
+        RectSpec place;
         Rect expected;
     };
     const Case cases[] = {
@@ -129,7 +129,7 @@ TEST_F(Rects, AnchorsPivotsAndSizesPlaceChildrenInTheParent) {
         {"bottom-left", {{15, 25}, {10, 10}, {0, 0}, {0, 0}, {0, 0}}, {455, 285, 10, 10}},
     };
     for (const auto& c : cases) {
-        auto& child = plat::ui::MakeRect(ui.scene(), &panel, c.what, c.spec);
+        auto& child = plat::ui::MakeRect(ui.scene(), &panel, c.what, c.place);
         ExpectRect(child.GetComponent<plat::RectTransform>()->CanvasRect(), c.expected, c.what);
     }
 }

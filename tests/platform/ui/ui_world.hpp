@@ -28,8 +28,8 @@ public:
     plat::Scene& scene() { return world.scene(); }
     plat::InputSystem& input() { return scene().Extension<plat::InputSystem>(); }
 
-    plat::Button& AddButton(const std::string& name, const plat::ui::RectSpec& spec, plat::GameObject* parent = nullptr) {
-        auto& b = plat::ui::MakeButton(scene(), parent ? parent : &canvas, name, spec);
+    plat::Button& AddButton(const std::string& name, const plat::ui::RectSpec& place, plat::GameObject* parent = nullptr) {
+        auto& b = plat::ui::MakeButton(scene(), parent ? parent : &canvas, name, place);
         b.onClick.AddListener([this, name] { clicks.push_back(name); });
         return b;
     }
