@@ -12,7 +12,8 @@ void AssembleScene(plat::Scene& scene, const Options& options, StateDump& dump) 
     GameScene game = BuildGameScene(scene);
     for (auto& [name, section] : game.dumpSections) dump.Add(name, std::move(section));
     dump.Add("match", [] { return MatchStateJson(GameController::instance); });
-    if (options.autoplay) AddScreensAutoplay(scene);
+    // Without --seed the autoplayer's reactions and misses still come from a fixed seed.
+    if (options.autoplay) AddAutoplay(scene, options.seed.value_or(1));
 }
 
 } // namespace app

@@ -1,6 +1,5 @@
 #include "match/autoplay.hpp"
 
-#include <string>
 #include <vector>
 
 #include "match/enemy.hpp"
@@ -11,50 +10,29 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
 #include "platform/ui/button.hpp"
-#include "screens/form_base.hpp"
+#include "platform/ui/click_path.hpp"
+#include "platform/ui/input.hpp"
 #include "screens/form_game_play.hpp"
 
-namespace {
-
-// The buttons that lead into a match, most direct first.
-const char* const kPlayButtons[] = {"btnPlayAgain", "btnPlay"};
-
-plat::Button* FindButton(plat::GameObject& root, const std::string& name) {
-    if (root.name() == name && root.activeInHierarchy())
-        if (auto* button = root.GetComponent<plat::Button>(); button && button->IsInteractable()) return button;
-    for (plat::GameObject* child : root.children())
-        if (plat::Button* found = FindButton(*child, name)) return found;
-    return nullptr;
-}
-
-} // namespace
-
-MatchAutoplay& StartAutoplay(plat::Scene& scene, std::uint32_t seed) {
-    return scene.CreateObject("Autoplay").AddComponent<MatchAutoplay>(seed);
+MatchAutoplay& AddMatchAutoplay(plat::Scene& scene, std::uint32_t seed) {
+    return scene.CreateObject("MatchAutoplay").AddComponent<MatchAutoplay>(seed);
 }
 
 bool MatchAutoplay::InMatch() const {
     const GameController* gc = GameController::instance;
-    if (!gc) return false;
-    if (gc->isIntroed && !gc->isGameOver) return true;
+    if (!gc || gc->isGameOver) return false;
+    if (gc->isIntroed) return true;
     const FormGamePlay* hud = MatchScreens::GamePlay(scene());
-    return hud && hud->isOpened && !gc->isGameOver;
+    return hud && hud->isOpened;
 }
 
 void MatchAutoplay::Update() {
-    const double now = plat::Time::time();
-    if (!GameController::instance) return;
-    if (InMatch()) {
-        idleSince_ = -1;
-        PlayMatch(now);
-    } else {
+    if (!InMatch()) {
         tapAt_.fill(-1);
-        BetweenMatches(now);
+        return;
     }
-}
-
-void MatchAutoplay::PlayMatch(double now) {
-    GameController& gc = *GameController::instance;
+    const double now = plat::Time::time();
+    const GameController& gc = *GameController::instance;
     std::vector<int> empty;
     int due = -1;
     for (int p = 0; p < 6; ++p) {
@@ -67,52 +45,34 @@ void MatchAutoplay::PlayMatch(double now) {
             if (spawner && !spawner->OnActive) empty.push_back(p);
             continue;
         }
-        if (at < 0) at = now + Between(reactionMinMs, reactionMaxMs);
+        if (at < 0) at = now + Reaction();
         if (at <= now && (due < 0 || at < tapAt_[static_cast<size_t>(due)])) due = p;
     }
-    if (due < 0 || now < nextTapAt_) return;
-    int target = due;
-    if (!empty.empty() && dice_.Next(100) < missPercent) target = empty[static_cast<size_t>(dice_.Next(static_cast<int>(empty.size())))];
+    // One tap at a time: the last one (this player's or another's) is pressed and released first.
+    if (due < 0 || now < nextTapAt_ || scene().Extension<plat::InputSystem>().pendingEvents() > 0) return;
+    const bool miss = !empty.empty() && dice_.Next(100) < missPercent;
+    const int target = miss ? empty[static_cast<size_t>(dice_.Next(static_cast<int>(empty.size())))] : due;
+    if (!TapPosition(target)) return;
+    if (miss) ++misses_;
     else tapAt_[static_cast<size_t>(due)] = -1;
-    if (target < static_cast<int>(gc.lst_BtnPos.size()) && gc.lst_BtnPos[static_cast<size_t>(target)])
-        gc.lst_BtnPos[static_cast<size_t>(target)]->Press();
-    else
-        gc.OnClickBtnTarget(target);
     ++taps_;
     nextTapAt_ = now + Between(gapMinMs, gapMaxMs);
 }
 
-void MatchAutoplay::BetweenMatches(double now) {
-    if (idleSince_ < 0) idleSince_ = now;
-    if (now - lastPress_ < 1.5) return; // let the last press take effect
-    if (PressPlayButton()) {
-        lastPress_ = now;
-        idleSince_ = now;
-        return;
-    }
-    // After an ending shot the result screen takes 5.5 s to come: wait for it first.
-    const float patience = GameController::instance->isGameOver ? 2 * startMatchAfter + 1 : startMatchAfter;
-    if (now - idleSince_ < patience) return;
-    // No screen offers a match: start one as the result screen's play-again would.
-    GameController& gc = *GameController::instance;
-    gc.ResetGame();
-    gc.StartIntro();
-    lastPress_ = now;
-    idleSince_ = now;
+double MatchAutoplay::Reaction() {
+    if (dice_.Next(100) < slowPercent) return Between(slowMinMs, slowMaxMs);
+    return Between(reactionMinMs, reactionMaxMs);
 }
 
-bool MatchAutoplay::PressPlayButton() {
-    // Open forms, newest first: the screen on top is the one a player sees.
-    std::vector<FormBase*> open;
-    for (FormBase* form : scene().findAll<FormBase>())
-        if (form->isOpened && form->gameObject().activeInHierarchy()) open.push_back(form);
-    std::sort(open.begin(), open.end(), [](const FormBase* a, const FormBase* b) { return a->openNumber() > b->openNumber(); });
-    for (const char* name : kPlayButtons)
-        for (FormBase* form : open)
-            if (plat::Button* button = FindButton(form->gameObject(), name)) {
-                button->Press();
-                ++buttonsPressed_;
-                return true;
-            }
-    return false;
+bool MatchAutoplay::TapPosition(int p) {
+    const GameController& gc = *GameController::instance;
+    const size_t index = static_cast<size_t>(p);
+    const plat::Button* button = index < gc.lst_BtnPos.size() ? gc.lst_BtnPos[index].get() : nullptr;
+    if (!button) return false;
+    const plat::ClickCheck check = plat::CheckClick(scene(), button->gameObject().Path());
+    if (!check.ok) return false;
+    auto& input = scene().Extension<plat::InputSystem>();
+    input.PointerDown(check.screenPoint);
+    input.PointerUp(check.screenPoint);
+    return true;
 }

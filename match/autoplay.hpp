@@ -1,9 +1,8 @@
 #pragma once
-// --autoplay: a simple seeded player. Between matches it presses the play buttons of the open
-// screens ("btnPlayAgain", "btnPlay") as a player would, and starts a match itself when no screen
-// offers one for a while. In a match it taps each standing enemy after a human-like reaction
-// time, one tap at a time, and now and then taps an empty position instead.
-#include <algorithm>
+// --autoplay's hand in a match: it taps each standing enemy's position button after a human-like
+// reaction time, one tap at a time, and now and then taps an empty position instead (a miss). Its
+// taps go through the scene's input system at the button's centre, as a player's do, so a button
+// under another screen is not tapped. Screens, and starting matches, are the screens autoplayer's.
 #include <array>
 #include <cstdint>
 
@@ -19,32 +18,30 @@ public:
     explicit MatchAutoplay(std::uint32_t seed) : dice_(seed) {}
 
     // Reaction time from an enemy standing to its tap, and the gap between two taps (ms ranges).
+    // Now and then the player is slow to see an enemy, slow enough for its shot to land.
     int reactionMinMs = 220, reactionMaxMs = 600;
+    int slowPercent = 8, slowMinMs = 1000, slowMaxMs = 2500;
     int gapMinMs = 120, gapMaxMs = 260;
     int missPercent = 5;
-    // With no match running and no play button pressed for this long, it starts one itself.
-    float startMatchAfter = 5;
 
     void Update() override;
 
     int taps() const { return taps_; }
-    int buttonsPressed() const { return buttonsPressed_; }
+    int misses() const { return misses_; } // taps on empty positions
 
 private:
     bool InMatch() const;
-    void PlayMatch(double now);
-    void BetweenMatches(double now);
-    bool PressPlayButton();
+    // Queues a tap on position p's button when a tap would reach it.
+    bool TapPosition(int p);
     double Between(int loMs, int hiMs) { return dice_.Next(loMs, hiMs + 1) / 1000.0; }
+    double Reaction();
 
     plat::IntGenerator dice_;
     std::array<double, 6> tapAt_{-1, -1, -1, -1, -1, -1}; // when each standing enemy gets its tap
     double nextTapAt_ = 0;
-    double idleSince_ = -1;
-    double lastPress_ = -10;
     int taps_ = 0;
-    int buttonsPressed_ = 0;
+    int misses_ = 0;
 };
 
-// Adds the player to the scene (before or after Load).
-MatchAutoplay& StartAutoplay(plat::Scene& scene, std::uint32_t seed);
+// Puts the player on its own object in the scene (before or after Load).
+MatchAutoplay& AddMatchAutoplay(plat::Scene& scene, std::uint32_t seed);

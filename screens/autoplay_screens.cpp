@@ -1,12 +1,10 @@
 #include "screens/autoplay_screens.hpp"
 
-#include "match/enemy_spawner.hpp"
-#include "match/game_controller.hpp"
+#include "match/autoplay.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/input.hpp"
 #include "screens/game_scene.hpp"
@@ -17,10 +15,8 @@ constexpr float kResultSequenceSeconds = 1.3f;
 } // namespace
 
 void ScreensAutoplay::Update() {
-    if (busyFrames_ > 0) {
-        --busyFrames_;
-        return;
-    }
+    // One tap at a time: the last one (this player's or the match's) is pressed and released first.
+    if (scene().Extension<plat::InputSystem>().pendingEvents() > 0) return;
     const std::vector<std::string> forms = OpenForms(scene());
     const std::string top = forms.empty() ? std::string() : forms.back();
     if (top != top_) {
@@ -29,11 +25,8 @@ void ScreensAutoplay::Update() {
         if (top != "FormSelectMap") mapPicked_ = false;
     }
     onTopFor_ += plat::Time::unscaledDeltaTime();
-    if (top == "FormGamePlay") {
-        PlayMatch();
-        return;
-    }
-    if (top.empty() || onTopFor_ < thinkSeconds) return;
+    // The playfield belongs to the match autoplayer.
+    if (top.empty() || top == "FormGamePlay" || onTopFor_ < thinkSeconds) return;
     // The last form opened first; when another screen covers its button, the one below it.
     for (auto it = forms.rbegin(); it != forms.rend(); ++it)
         if (PressScreenButton(*it)) return;
@@ -41,7 +34,7 @@ void ScreensAutoplay::Update() {
 
 bool ScreensAutoplay::PressScreenButton(const std::string& form) {
     const std::string path = ScreenButton(form);
-    if (path.empty() || !Tap(path, "click")) return false;
+    if (path.empty() || !Click(path)) return false;
     onTopFor_ = 0; // the next press waits as long again
     if (form == "FormSelectMap") mapPicked_ = true;
     if (form == "FormGameOver") ++resultsLeft_;
@@ -63,45 +56,22 @@ std::string ScreensAutoplay::ScreenButton(const std::string& top) {
     return "Canvas/" + top + "/btnClose";
 }
 
-void ScreensAutoplay::PlayMatch() {
-    GameController* controller = GameController::instance;
-    if (!controller) return;
-    const float dt = plat::Time::deltaTime();
-    for (int p = 0; p < 6; ++p) {
-        const EnemySpawner* spawner = controller->SpawnerAt(p);
-        const bool stands = spawner && spawner->OnActive;
-        standing_[p] = stands ? standing_[p] + dt : 0;
-    }
-    const bool shooting = !controller->isIntroed || killsLeft_ > 0;
-    if (!shooting || controller->isGameOver) return;
-    for (int p = 0; p < 6; ++p) {
-        if (standing_[p] < reactionSeconds) continue;
-        const size_t index = static_cast<size_t>(p);
-        if (index >= controller->lst_BtnPos.size() || !controller->lst_BtnPos[index]) continue;
-        if (!Tap(controller->lst_BtnPos[index]->gameObject().Path(), "tap")) continue;
-        standing_[p] = 0;
-        if (!controller->isIntroed) {
-            killsLeft_ = std::uniform_int_distribution<int>(minKills, maxKills)(rng_);
-            plat::Log::Info("autoplay: this match ends after ", killsLeft_, " more shots");
-        } else {
-            --killsLeft_;
-        }
-        return;
-    }
-}
-
-bool ScreensAutoplay::Tap(const std::string& path, const char* kind) {
+bool ScreensAutoplay::Click(const std::string& path) {
     const plat::ClickCheck check = plat::CheckClick(scene(), path);
     if (!check.ok) return false;
     auto& input = scene().Extension<plat::InputSystem>();
     input.PointerDown(check.screenPoint);
     input.PointerUp(check.screenPoint);
-    busyFrames_ = 2; // the press and the release each take a frame
-    actions.push_back(std::string(kind) + " " + path);
+    actions.push_back("click " + path);
     plat::Log::Info("autoplay at ", plat::Time::unscaledTime(), " s: ", actions.back());
     return true;
 }
 
 ScreensAutoplay& AddScreensAutoplay(plat::Scene& scene) {
     return scene.CreateObject("ScreensAutoplay").AddComponent<ScreensAutoplay>();
+}
+
+void AddAutoplay(plat::Scene& scene, std::uint32_t seed) {
+    AddScreensAutoplay(scene);
+    AddMatchAutoplay(scene, seed);
 }

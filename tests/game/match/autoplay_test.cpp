@@ -1,4 +1,5 @@
-// The autoplay player and the match's part of the state dump.
+// The match autoplayer (seeded reactions and misses, taps through hit testing) and the match's part
+// of the state dump.
 #include <gtest/gtest.h>
 
 #include "match/autoplay.hpp"
@@ -6,19 +7,35 @@
 #include "match_world.hpp"
 #include "platform/core/log.hpp"
 #include "screens/form_game_over.hpp"
+#include "screens/form_pause.hpp"
 
 namespace match_test {
 namespace {
 
-TEST(Autoplay, PlaysMatchAfterMatchByItself) {
+// Plays for `seconds`, starting the next match through the result screen's play again as soon as
+// it shows (pressing the screens' buttons is the screens autoplayer's part).
+void PlayMatches(MatchWorld& m, double seconds) {
+    m.gc().StartIntro();
+    int started = 1;
+    for (int frame = 0; frame < static_cast<int>(seconds * 100); ++frame) {
+        if (m.gc().matchesFinished() >= started) {
+            m.scene().find<FormGameOver>()->PlayAgain();
+            ++started;
+        }
+        m.Step();
+    }
+}
+
+TEST(Autoplay, PlaysEveryMatchToItsEnd) {
     MatchWorld m;
     plat::LogCapture log;
-    MatchAutoplay& player = StartAutoplay(m.scene(), 11);
-    m.Advance(150);
-    EXPECT_GE(m.gc().matchesFinished(), 2);
+    MatchAutoplay& player = AddMatchAutoplay(m.scene(), 11);
+    PlayMatches(m, 150);
+    EXPECT_GE(m.gc().matchesFinished(), 2) << "misses and the enemies' shots end its matches";
     EXPECT_GT(player.taps(), 20);
     EXPECT_GT(m.store().EnemiesKilled(), 5) << "it hits standing enemies";
-    EXPECT_GE(player.buttonsPressed(), 1) << "it plays again through the result screen's button";
+    EXPECT_GT(player.misses(), 0) << "now and then it taps an empty position";
+    EXPECT_LT(player.misses() * 5, player.taps()) << "but mostly it hits";
     EXPECT_EQ(log.CountErrors(), 0u);
 }
 
@@ -27,11 +44,26 @@ TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
     for (int run = 0; run < 2; ++run) {
         MatchWorld m;
         plat::Random::InitState(3);
-        StartAutoplay(m.scene(), 11);
-        m.Advance(40);
+        AddMatchAutoplay(m.scene(), 11);
+        PlayMatches(m, 40);
         scores.push_back(m.gc().score + 1000 * m.gc().matchesFinished() + 100000 * m.store().EnemiesKilled());
     }
     EXPECT_EQ(scores[0], scores[1]);
+}
+
+TEST(Autoplay, TapsLikeAPlayerAndNotThroughAScreenOverThePlayfield) {
+    MatchWorld m;
+    MatchAutoplay& player = AddMatchAutoplay(m.scene(), 11);
+    FormPause& pause = *m.scene().find<FormPause>();
+    m.gc().StartIntro();
+    pause.Open();
+    m.Advance(MatchWorld::kIntroEnemyStands + 1);
+    EXPECT_EQ(player.taps(), 0) << "the pause form covers the position buttons";
+    EXPECT_FALSE(m.gc().isIntroed) << "the intro enemy still waits";
+    pause.Close();
+    m.Advance(1);
+    EXPECT_TRUE(m.gc().isIntroed) << "its tap shot the intro enemy";
+    EXPECT_GE(player.taps(), 1);
 }
 
 TEST(MatchState, TheDumpHoldsTheMatchFigures) {

@@ -2,7 +2,7 @@
 // through hit testing) and on the position buttons: start-up behind the loading cover, the
 // tutorial overlay skipped, the login reward left, the menu, map selection, a match to its end,
 // the result screen, and back to the menu or straight into the next match. Also the autoplayer
-// on the same road.
+// on the same road: its screens' hand on the buttons, its match hand on the enemies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "core/utils.hpp"
 #include "platform/ui/sprite_renderer.hpp"
 #include "platform/ui/text.hpp"
+#include "match/autoplay.hpp"
 #include "screens/autoplay_screens.hpp"
 #include "screens/form_game_over.hpp"
 #include "screens/form_game_play.hpp"
@@ -118,6 +119,7 @@ TEST(Road, PlayAgainRestartsAtOnceWithoutMapSelection) {
 TEST(Road, TheAutoplayerPlaysTheRoadThroughTheScreens) {
     RoadWorld w;
     ScreensAutoplay& player = AddScreensAutoplay(w.scene());
+    MatchAutoplay& shooter = AddMatchAutoplay(w.scene(), 7);
     w.Advance(120);
     auto count = [&](const std::string& action) {
         return std::count(player.actions.begin(), player.actions.end(), action);
@@ -127,8 +129,14 @@ TEST(Road, TheAutoplayerPlaysTheRoadThroughTheScreens) {
     EXPECT_GE(count("click Canvas/FormSelectMap/btnPlay"), 2);
     EXPECT_GE(count("click Canvas/FormGameOver/obj_Data/btnPlayAgain"), 1);
     EXPECT_GE(count("click Canvas/FormGameOver/obj_Data/btnMenu"), 1);
-    EXPECT_GE(w.store().MatchPlayed(), 3);
+    EXPECT_GE(w.store().MatchPlayed(), 3) << "misses and the enemies' shots end the matches";
     EXPECT_GT(plat::PlayerPrefs::GetInt("keyHightScore", 0), 0);
+    // The screens' hand leaves the playfield to the match's.
+    EXPECT_EQ(std::count_if(player.actions.begin(), player.actions.end(),
+                            [](const std::string& a) { return a.find("/Targets/") != std::string::npos; }),
+              0);
+    EXPECT_GT(shooter.taps(), 10);
+    EXPECT_GT(w.store().EnemiesKilled(), 5);
     // The order of the road: the first map Play comes after the first menu Play, the first
     // result exit after the first map Play.
     auto first = [&](const std::string& action) {
