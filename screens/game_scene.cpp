@@ -169,7 +169,8 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
 
     // Every form, in drawing order (later ones are drawn over earlier ones). The lucky wheel sits
     // below the free-coins form and moves to the hub's sibling index in front of it when it opens
-    // while that form is up.
+    // while that form is up. The pack form and the pack picker, which its close opens, lie over
+    // the result screen, where the pack offer opens.
     Screen<FormGamePlay>(scene, canvas);
     Screen<FormPause>(scene, canvas);
     Screen<FormSaveMe>(scene, canvas);
@@ -187,11 +188,11 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
     shop.SetActive(false);
     Screen<FormShopCoin>(scene, canvas);
     Screen<FormOpenBox>(scene, canvas);
-    Screen<FormSelectPack>(scene, canvas);
     Screen<PopupBuyCostume>(scene, canvas);
     Screen<PopupBuyAll>(scene, canvas);
     Screen<FormGameOver>(scene, canvas);
     Screen<FormPack>(scene, canvas);
+    Screen<FormSelectPack>(scene, canvas);
     Screen<FormRate>(scene, canvas);
     Screen<FormDownload>(scene, canvas);
     Screen<BackupOldData>(scene, canvas);

@@ -341,6 +341,21 @@ TEST(ResultSequence, PackOffersOnTheirGameOverCounts) {
     EXPECT_EQ(w.store().CountShowPack3(), 0);
 }
 
+TEST(ResultSequence, ThePickerAfterThePackOfferComesInFrontOfTheResultScreenAndCanBeLeft) {
+    ResultWorld w;
+    w.over().indexRdMatchShowX2 = 100;
+    w.store().SetCountShowPack1(2);
+    w.Open(10, 0);
+    w.Advance(1.35 + 0.35);
+    ASSERT_TRUE(w.Click("Canvas/FormPack/btnClose")) << "the offer lies over the result screen";
+    w.Advance(w.Get<FormPack>().timeMoveOut + 0.35);
+    ASSERT_TRUE(w.IsOpen("FormSelectPack")) << "closing the offer opens the pack picker";
+    ASSERT_TRUE(w.Click("Canvas/FormSelectPack/btnClose")) << "the picker is drawn over the result screen";
+    w.Advance(0.7);
+    EXPECT_FALSE(w.IsOpen("FormSelectPack"));
+    EXPECT_TRUE(w.IsOpen("FormMenu")) << "the picker's back leads to the menu";
+}
+
 TEST(ResultSequence, BoughtPacksAreNeitherCountedNorOffered) {
     ResultWorld w([] { plat::PlayerPrefs::SetInt("BoughtPack1", 1); });
     for (int i = 0; i < 3; ++i) w.GameOver(10, 0);
