@@ -32,62 +32,23 @@ void CharacterItem::Awake() {
 // ---- dressing ----
 
 void CharacterItem::ChangeShirt(int id) {
-    ClearSlot(slotShirt);
-    if (id != 0) {
-        if (const auto* stem = FigureData::Stem(Data().lst_NameShirt, id, "lst_NameShirt")) SetSlot(slotShirt, "Shirt" + *stem);
-    }
+    DressShirt(id);
     PlayLoop(id == 38 ? "Idle3" : "Idle");
 }
 
-void CharacterItem::ChangeTrous(int id) {
-    ClearSlot(slotTrous);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameTrous, id, "lst_NameTrous")) SetSlot(slotTrous, "Trouser" + *stem);
-}
+void CharacterItem::ChangeTrous(int id) { DressTrous(id); }
+void CharacterItem::ChangeShoes(int id) { DressShoes(id); }
 
-void CharacterItem::ChangeShoes(int id) {
-    ClearSlot(slotShoesL);
-    ClearSlot(slowShoesR);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameShoes, id, "lst_NameShoes")) {
-        SetSlot(slotShoesL, "Shoes" + *stem + "_L");
-        SetSlot(slowShoesR, "Shoes" + *stem + "_R");
-    }
-}
-
+// Unlike the rig, a hair other than 36 also takes "Hair35" off the second hair slot.
 void CharacterItem::ChangeHair(int id) {
-    ClearSlot(slotHair);
     ClearSlot(slotHair_2);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameHair, id, "lst_NameHair")) {
-        SetSlot(slotHair, "Hair" + *stem);
-        if (id == 36) SetSlot(slotHair_2, "Hair35");
-    }
+    DressHair(id);
 }
 
-void CharacterItem::ChangeFace(int id) {
-    ClearSlot(slotFace);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameFace, id, "lst_NameFace")) SetSlot(slotFace, "Face" + *stem);
-}
-
-void CharacterItem::ChangeGlass(int id) {
-    SetSlot(slotGlass, "GlassDefault");
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameGlass, id, "lst_NameGlass")) SetSlot(slotGlass, "Glass" + *stem);
-}
-
-void CharacterItem::ChangeAcc(int id) {
-    ClearSlot(slotAcc);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameAcc, id, "lst_NameAcc")) SetSlot(slotAcc, "Acc" + *stem);
-}
-
-void CharacterItem::ChangeHat(int id) {
-    ClearSlot(slotHat);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameHat, id, "lst_NameHat")) SetSlot(slotHat, "Hat" + *stem);
-}
+void CharacterItem::ChangeFace(int id) { DressFace(id); }
+void CharacterItem::ChangeGlass(int id) { DressGlass(id); }
+void CharacterItem::ChangeAcc(int id) { DressAcc(id); }
+void CharacterItem::ChangeHat(int id) { DressHat(id); }
 
 void CharacterItem::ChangeFullCostume(int id) {
     if (id < 0 || id >= static_cast<int>(std::size(kFullCostumes))) return;
@@ -117,24 +78,20 @@ plat::Routine CharacterItem::IEChangeGun(int id, float t) {
     SetAnimation(DorlakController::IdleKind(id));
     const std::string* found = FigureData::Stem(Data().lst_NameGun, id, "lst_NameGun");
     if (!found) {
-        for (const auto* slot : {&tayL_OneHand, &tayR_OneHand, &tayR_TwoHand, &tayL_TwoHand}) ClearSlot(*slot);
+        ClearOneHandGrip();
+        ClearTwoHandGrip();
         co_return;
     }
     const std::string stem = *found;
+    // Each grip clears only the other grip's slots.
     if (DorlakController::IsHandSwitchGun(id)) {
-        ClearSlot(tayL_OneHand);
-        ClearSlot(tayR_OneHand);
+        ClearOneHandGrip();
         SetSlot(tayR_TwoHand, stem + "R");
-        // The paint and sniper guns and the minigun have a left part of their own; every other
-        // long gun shows its "L" part.
-        const bool ownLeftPart = DorlakController::IsMiniGun(id) || stem.find("Gun_paint") != std::string::npos ||
-                                 stem.find("Gun_sniper") != std::string::npos;
-        SetSlot(tayL_TwoHand, ownLeftPart ? FigureData::DropLastTwo(stem) + "5_L" : stem + "L");
+        // Unlike the rig, every long gun shows a left part: its own one, or its "L" part.
+        SetSlot(tayL_TwoHand, DorlakController::IsMiniGun(id) || HasOwnLeftPart(stem) ? LeftPartOf(stem) : stem + "L");
     } else {
-        ClearSlot(tayL_TwoHand);
-        ClearSlot(tayR_TwoHand);
-        SetSlot(tayL_OneHand, stem + "L");
-        SetSlot(tayR_OneHand, stem + "R");
+        ClearTwoHandGrip();
+        HoldOneHand(stem);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "match/costume_dressing.hpp"
 #include "platform/anim/skeleton_graphic.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/handle.hpp"
@@ -16,27 +17,13 @@ class FigureData;
 class FormMenu;
 class FormShop;
 
-class CharacterItem : public plat::Behaviour {
+class CharacterItem : public plat::Behaviour, public CostumeDressing {
 public:
     // The previews' figure of the figure catalogue: the player figure whose cape shows with the
     // "Idle3" idle (the previews never scale the cape bone).
     static inline const std::string kFigureName = "player_ui";
 
-    // Slot names (scene values, as the rig's).
-    std::string slotShirt = "Shirt";
-    std::string slotTrous = "Trouser";
-    std::string slotHair = "Hair";
-    std::string slotHair_2 = "Hair_2";
-    std::string slotFace = "Face";
-    std::string slotAcc = "Acc";
-    std::string slotGlass = "Glass";
-    std::string slotHat = "Hat";
-    std::string slotShoesL = "Shoes_L";
-    std::string slowShoesR = "Shoes_R";
-    std::string tayL_OneHand = "tay3_trai";
-    std::string tayR_OneHand = "tay3";
-    std::string tayR_TwoHand = "Tay3";
-    std::string tayL_TwoHand = "Tay3_trai";
+    // The slot names of the costume parts and the gun come from CostumeDressing, as the rig's.
     std::string bone_AoChoang = "Aochoang"; // kept for the scene; the preview never scales it
 
     // The UI figure; taken from this object when unset.
@@ -76,13 +63,12 @@ public:
 
 private:
     plat::SkeletonGraphic* Figure();
-    const FigureData& Data();
+    const FigureData& Data() override;
     FormShop* Shop() const;
     FormMenu* Menu() const;
     static int EquippedGun();
     static int EquippedShirt();
-    void SetSlot(const std::string& slot, const std::string& attachment);
-    void ClearSlot(const std::string& slot) { SetSlot(slot, std::string()); }
+    void SetSlot(const std::string& slot, const std::string& attachment) override;
     void PlayOnce(const std::string& animation);
     void PlayLoop(const std::string& animation);
 };

@@ -113,10 +113,7 @@ void DorlakController::Update() {
 // ---- dressing ----
 
 void DorlakController::ChangeShirt(int id) {
-    ClearSlot(slotShirt);
-    if (id != 0) {
-        if (const auto* stem = FigureData::Stem(Data().lst_NameShirt, id, "lst_NameShirt")) SetSlot(slotShirt, "Shirt" + *stem);
-    }
+    DressShirt(id);
     plat::Log::Info("id:", id);
     auto* figure = Figure();
     plat::Bone* cape = figure ? figure->skeleton().FindBone(bone_Aochoang) : nullptr;
@@ -128,51 +125,16 @@ void DorlakController::ChangeShirt(int id) {
     if (scale == 0) plat::Log::Info("scale = 0");
 }
 
-void DorlakController::ChangeTrous(int id) {
-    ClearSlot(slotTrous);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameTrous, id, "lst_NameTrous")) SetSlot(slotTrous, "Trouser" + *stem);
-}
-
-void DorlakController::ChangeShoes(int id) {
-    ClearSlot(slotShoesL);
-    ClearSlot(slowShoesR);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameShoes, id, "lst_NameShoes")) {
-        SetSlot(slotShoesL, "Shoes" + *stem + "_L");
-        SetSlot(slowShoesR, "Shoes" + *stem + "_R");
-    }
-}
-
-void DorlakController::ChangeHair(int id) {
-    // The second hair slot is only ever set here: after hair 36 it keeps "Hair35".
-    ClearSlot(slotHair);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameHair, id, "lst_NameHair")) {
-        SetSlot(slotHair, "Hair" + *stem);
-        if (id == 36) SetSlot(slotHair_2, "Hair35");
-    }
-}
-
-void DorlakController::ChangeFace(int id) {
-    ClearSlot(slotFace);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameFace, id, "lst_NameFace")) SetSlot(slotFace, "Face" + *stem);
-}
-
-void DorlakController::ChangeGlass(int id) {
-    SetSlot(slotGlass, "GlassDefault");
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameGlass, id, "lst_NameGlass")) SetSlot(slotGlass, "Glass" + *stem);
-}
-
-void DorlakController::ChangeAcc(int id) {
-    ClearSlot(slotAcc);
-    if (id == 0) return;
-    if (const auto* stem = FigureData::Stem(Data().lst_NameAcc, id, "lst_NameAcc")) SetSlot(slotAcc, "Acc" + *stem);
-}
+void DorlakController::ChangeTrous(int id) { DressTrous(id); }
+void DorlakController::ChangeShoes(int id) { DressShoes(id); }
+// The second hair slot is only ever set here: after hair 36 it keeps "Hair35".
+void DorlakController::ChangeHair(int id) { DressHair(id); }
+void DorlakController::ChangeFace(int id) { DressFace(id); }
+void DorlakController::ChangeGlass(int id) { DressGlass(id); }
+void DorlakController::ChangeAcc(int id) { DressAcc(id); }
 
 void DorlakController::ChangeHat(int id) {
+    // The rig writes the hat's name to the log before it dresses the slot.
     const std::string* stem = id == 0 ? nullptr : FigureData::Stem(Data().lst_NameHat, id, "lst_NameHat");
     if (stem) plat::Log::Info("Hat" + *stem);
     ClearSlot(slotHat);
@@ -185,10 +147,8 @@ void DorlakController::ChangeGun(int id) { StartCoroutine(IEChangeGun(id, 0.1f))
 
 plat::Routine DorlakController::IEChangeGun(int id, float t) {
     co_await plat::Wait(t);
-    ClearSlot(tayL_OneHand);
-    ClearSlot(tayR_OneHand);
-    ClearSlot(tayR_TwoHand);
-    ClearSlot(tayL_TwoHand);
+    ClearOneHandGrip();
+    ClearTwoHandGrip();
     const std::string* found = FigureData::Stem(Data().lst_NameGun, id, "lst_NameGun");
     if (!found) co_return;
     const std::string stem = *found;
@@ -198,22 +158,20 @@ plat::Routine DorlakController::IEChangeGun(int id, float t) {
         isUseMiniGun = false;
         isUseNormalGun = false;
         SetSlot(tayR_TwoHand, stem + "R");
-        if (stem.find("Gun_paint") != std::string::npos || stem.find("Gun_sniper") != std::string::npos)
-            SetSlot(tayL_TwoHand, FigureData::DropLastTwo(stem) + "5_L");
+        if (HasOwnLeftPart(stem)) SetSlot(tayL_TwoHand, LeftPartOf(stem)); // the other long guns have no left part
     } else if (IsMiniGun(id)) {
         SetIdleAnim(3);
         isUseLongGun = false;
         isUseMiniGun = true;
         isUseNormalGun = false;
         SetSlot(tayR_TwoHand, stem + "R");
-        SetSlot(tayL_TwoHand, FigureData::DropLastTwo(stem) + "5_L");
+        SetSlot(tayL_TwoHand, LeftPartOf(stem));
     } else {
         SetIdleAnim(1);
         isUseNormalGun = true;
         isUseLongGun = false;
         isUseMiniGun = false;
-        SetSlot(tayL_OneHand, stem + "L");
-        SetSlot(tayR_OneHand, stem + "R");
+        HoldOneHand(stem);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "match/costume_dressing.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/handle.hpp"
@@ -24,27 +25,13 @@ namespace plat {
 class GameObject;
 }
 
-class DorlakController : public plat::Behaviour {
+class DorlakController : public plat::Behaviour, public CostumeDressing {
 public:
     // The player figure of the figure catalogue.
     static inline const std::string kFigureName = "player";
 
-    // Slot names of the costume parts (scene values; slotHair_2 is the second hair slot).
-    std::string slotShirt = "Shirt";
-    std::string slotTrous = "Trouser";
-    std::string slotHair = "Hair";
-    std::string slotHair_2 = "Hair_2";
-    std::string slotFace = "Face";
-    std::string slotAcc = "Acc";
-    std::string slotGlass = "Glass";
-    std::string slotHat = "Hat";
-    std::string slotShoesL = "Shoes_L";
-    std::string slowShoesR = "Shoes_R";
-    // Slot names of the gun: one-hand gun left and right, two-hand gun right and left part.
-    std::string tayL_OneHand = "tay3_trai";
-    std::string tayR_OneHand = "tay3";
-    std::string tayR_TwoHand = "Tay3";
-    std::string tayL_TwoHand = "Tay3_trai";
+    // The slot names of the costume parts and the gun come from CostumeDressing.
+
     // The cape bone, shown (scale 1) only with shirt 38.
     std::string bone_Aochoang = "Aochoang";
 
@@ -150,11 +137,10 @@ public:
 
 private:
     plat::SkeletonAnimation* Figure();
-    const FigureData& Data();
+    const FigureData& Data() override;
     ConfigManager* Config() const;
     GameController* Controller() const;
-    void SetSlot(const std::string& slot, const std::string& attachment);
-    void ClearSlot(const std::string& slot) { SetSlot(slot, std::string()); }
+    void SetSlot(const std::string& slot, const std::string& attachment) override;
     void PlayOnce(const std::string& animation);
     void SetGhost(bool on);
     // Shows the right (true) or left (false) flash of the match gun by the side-flash rule.
