@@ -93,6 +93,18 @@ public:
     }
     // Lets every running death and effect finish.
     void Settle(double seconds = 3) { Advance(seconds); }
+    // StartPlaying, then an empty field: the clock sends nothing, nobody aims, every enemy on the
+    // field has died and no spawner holds its position.
+    void StartPlayingOnEmptyField() {
+        StartPlaying();
+        gc().timeSpawn = 1e6f;
+        gc().timeShootEnemy = 100;
+        Settle(1); // the first scoring enemy stands; the intro enemy's death is over
+        for (int p = 0; p < 6; ++p)
+            if (enemy(p)) enemy(p)->Die(0);
+        Settle(1);
+        for (int p = 0; p < 6; ++p) spawner(p).OnActive = false;
+    }
 
     testing_support::StrictFigures strict;
     testing_support::World world;

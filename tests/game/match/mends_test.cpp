@@ -15,14 +15,7 @@ namespace {
 // Scoring play runs, nobody is on the field and the clock sends nothing.
 struct Playing : MatchWorld {
     Playing() {
-        StartPlaying();
-        gc().timeSpawn = 1e6f;
-        gc().timeShootEnemy = 100;
-        Settle(1);
-        for (int p = 0; p < 6; ++p)
-            if (enemy(p)) enemy(p)->Die(0);
-        Settle(1);
-        for (int p = 0; p < 6; ++p) spawner(p).OnActive = false;
+        StartPlayingOnEmptyField();
         gc().timeShootEnemy = 0.5f;
     }
 };

@@ -15,16 +15,7 @@ namespace {
 
 // Scoring play runs, the clock sends nothing and enemies never aim.
 struct Playing : MatchWorld {
-    Playing() {
-        StartPlaying();
-        gc().timeSpawn = 1e6f;
-        gc().timeShootEnemy = 100;
-        Settle(1); // the first scoring enemy stands; the intro enemy's death is over
-        for (int p = 0; p < 6; ++p)
-            if (enemy(p)) enemy(p)->Die(0);
-        Settle(1);
-        for (int p = 0; p < 6; ++p) spawner(p).OnActive = false;
-    }
+    Playing() { StartPlayingOnEmptyField(); }
     int hitsWorth(float reaction, int p = 0) {
         PlaceEnemy(p);
         enemy(p)->timeMakeScore = reaction;
