@@ -11,6 +11,7 @@
 #include "core/utils.hpp"
 #include "match/character_item.hpp"
 #include "match/game_controller.hpp"
+#include "match/preview_dressing.hpp"
 #include "platform/anim/skeleton_graphic.hpp"
 #include "platform/anim/tween_animation.hpp"
 #include "platform/anim/tween_audio.hpp"
@@ -249,22 +250,14 @@ void FormGameOver::DressPreviewClothes() {
     CharacterItem* preview = charItem.get();
     const ConfigManager* store = Store();
     if (!preview || !store) return;
-    preview->ChangeShirt(store->IdShirt());
-    preview->ChangeTrous(store->IdTrous());
-    preview->ChangeHair(store->IdHair());
-    preview->ChangeShoes(store->IdShoes());
-    preview->ChangeGlass(store->IdGlass());
-    preview->ChangeAcc(store->IdAcc());
-    preview->ChangeHat(store->IdHat());
-    preview->ChangeFace(store->IdFace());
+    DressClothesFromStore(*preview, *store);
 }
 
 void FormGameOver::DressPreviewGun() {
     CharacterItem* preview = charItem.get();
     const ConfigManager* store = Store();
     if (!preview || !store) return;
-    preview->ChangeGun(store->IdGun(), 0);
-    preview->ChangeGun(store->IdGun(), 1);
+    DressGunFromStore(*preview, *store);
     StartCoroutine(RedressGunLater());
 }
 
@@ -272,9 +265,7 @@ plat::Routine FormGameOver::RedressGunLater() {
     co_await plat::Wait(RoadContent::kRedressGun);
     CharacterItem* preview = charItem.get();
     const ConfigManager* store = Store();
-    if (!preview || !store) co_return;
-    preview->ChangeGun(store->IdGun(), 0);
-    preview->ChangeGun(store->IdGun(), 1);
+    if (preview && store) DressGunFromStore(*preview, *store);
 }
 
 void FormGameOver::ShowDoubleOffer(bool shown) {

@@ -11,6 +11,7 @@
 #include "core/stored_keys.hpp"
 #include "match/character_item.hpp"
 #include "match/enemy_in_menu.hpp"
+#include "match/preview_dressing.hpp"
 #include "match/set_aspect_ratio.hpp"
 #include "platform/anim/skeleton_graphic.hpp"
 #include "platform/anim/tween_transform.hpp"
@@ -160,25 +161,15 @@ void FormMenu::DressPreview() {
     CharacterItem* preview = charItem.get();
     const ConfigManager* store = Store();
     if (!preview || !store) return;
-    preview->ChangeGun(store->IdGun(), 0);
-    preview->ChangeGun(store->IdGun(), 1);
-    preview->ChangeShirt(store->IdShirt());
-    preview->ChangeTrous(store->IdTrous());
-    preview->ChangeHair(store->IdHair());
-    preview->ChangeShoes(store->IdShoes());
-    preview->ChangeGlass(store->IdGlass());
-    preview->ChangeAcc(store->IdAcc());
-    preview->ChangeHat(store->IdHat());
-    preview->ChangeFace(store->IdFace());
+    DressGunFromStore(*preview, *store);
+    DressClothesFromStore(*preview, *store);
 }
 
 plat::Routine FormMenu::RedressGunLater() {
     co_await plat::Wait(RoadContent::kPreviewRedress);
     CharacterItem* preview = charItem.get();
     const ConfigManager* store = Store();
-    if (!preview || !store) co_return;
-    preview->ChangeGun(store->IdGun(), 0);
-    preview->ChangeGun(store->IdGun(), 1);
+    if (preview && store) DressGunFromStore(*preview, *store);
 }
 
 plat::Routine FormMenu::OpenTutorialLater() {
