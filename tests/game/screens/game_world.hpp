@@ -1,6 +1,6 @@
 #pragma once
 // The whole game scene in a World, driven the way a player drives it: taps at the centre of a
-// button by its path, through hit testing and the input system.
+// button by its path, through hit testing and the input system (PlayerTaps).
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,16 +10,15 @@
 #include "platform/core/convert.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
-#include "platform/ui/click_path.hpp"
-#include "platform/ui/input.hpp"
 #include "platform/ui/screen.hpp"
 #include "screens/game_scene.hpp"
 #include "screens/game_manager.hpp"
+#include "tests/game/screens/player_taps.hpp"
 #include "tests/support/world.hpp"
 
 namespace screens_test {
 
-class GameWorld {
+class GameWorld : public PlayerTaps<GameWorld> {
 public:
     // Seconds after the first frame when the start-up sequence has shown the menu and hidden the cover.
     static constexpr double kStartedUp = 4.2;
@@ -64,27 +63,6 @@ public:
     }
     // From a fresh launch to the menu with the loading cover gone.
     void StartUp() { Advance(kStartedUp); }
-
-    // A tap (down, then up a frame later) at the button's centre; false (with the reason added to
-    // the test's failures) when the tap would not reach it.
-    bool Click(const std::string& path) {
-        const plat::ClickCheck check = plat::CheckClick(scene(), path);
-        if (!check.ok) {
-            ADD_FAILURE() << "click " << path << ": " << check.error;
-            return false;
-        }
-        Tap(check.screenPoint);
-        return true;
-    }
-    // Whether a tap at the element's centre would reach it now.
-    bool Reachable(const std::string& path) { return plat::CheckClick(scene(), path).ok; }
-    void Tap(plat::Vec2 screenPoint) {
-        auto& input = scene().Extension<plat::InputSystem>();
-        input.PointerDown(screenPoint);
-        Step();
-        input.PointerUp(screenPoint);
-        Step();
-    }
 
 private:
     testing_support::World world_;

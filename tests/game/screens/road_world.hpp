@@ -14,12 +14,11 @@
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
-#include "platform/ui/click_path.hpp"
-#include "platform/ui/input.hpp"
 #include "screens/form_base.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/game_scene.hpp"
 #include "services/cc_interface.hpp"
+#include "tests/game/screens/player_taps.hpp"
 #include "tests/support/strict_figures.hpp"
 #include "tests/support/world.hpp"
 
@@ -29,7 +28,7 @@ namespace road_test {
 // 0.3 s; the loading cover over it hides at 4 s.
 inline constexpr double kMenuReady = 4.05;
 
-class RoadWorld {
+class RoadWorld : public screens_test::PlayerTaps<RoadWorld> {
 public:
     // `beforeBuild` runs on the fresh store, before the scene is built and loaded (a relaunch
     // with saved values).
@@ -53,26 +52,8 @@ public:
     // Runs the start-up until the menu stands open and takes input.
     void StartUp() { Advance(kMenuReady); }
 
-    // A tap (down, one frame, up, one frame) at a screen point.
-    void Tap(plat::Vec2 point) {
-        auto& input = scene().Extension<plat::InputSystem>();
-        input.PointerDown(point);
-        Step();
-        input.PointerUp(point);
-        Step();
-    }
-    // A tap on the element at `path`; fails the test (and returns false) when the tap would not
-    // reach it.
-    bool Click(const std::string& path) {
-        const plat::ClickCheck check = plat::CheckClick(scene(), path);
-        if (!check.ok) {
-            ADD_FAILURE() << "click " << path << ": " << check.error;
-            return false;
-        }
-        Tap(check.screenPoint);
-        return true;
-    }
-    bool CanClick(const std::string& path) { return plat::CheckClick(scene(), path).ok; }
+    // Tap, Click and Reachable come from PlayerTaps.
+    bool CanClick(const std::string& path) { return Reachable(path); }
 
     std::vector<std::string> Forms() { return OpenForms(scene()); }
     bool IsOpen(const std::string& form) {
