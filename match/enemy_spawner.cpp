@@ -6,7 +6,7 @@
 #include "core/random_by_weight.hpp"
 #include "match/enemy.hpp"
 #include "match/game_controller.hpp"
-#include "match/set_aspect_ratio.hpp"
+#include "match/screen_ratio.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"

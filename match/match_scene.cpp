@@ -13,7 +13,7 @@
 #include "match/enemy_spawner.hpp"
 #include "match/game_controller.hpp"
 #include "match/match_content.hpp"
-#include "match/set_aspect_ratio.hpp"
+#include "match/screen_ratio.hpp"
 #include "match/target_buttons.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/audio/audio_source.hpp"

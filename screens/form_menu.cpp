@@ -12,7 +12,7 @@
 #include "match/character_item.hpp"
 #include "match/enemy_in_menu.hpp"
 #include "match/preview_dressing.hpp"
-#include "match/set_aspect_ratio.hpp"
+#include "match/screen_ratio.hpp"
 #include "platform/anim/skeleton_graphic.hpp"
 #include "platform/anim/tween_transform.hpp"
 #include "platform/anim/tween_ui.hpp"

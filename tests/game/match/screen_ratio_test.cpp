@@ -4,7 +4,7 @@
 
 #include "match/camera_shake.hpp"
 #include "match/match_content.hpp"
-#include "match/set_aspect_ratio.hpp"
+#include "match/screen_ratio.hpp"
 #include "match_world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/camera.hpp"

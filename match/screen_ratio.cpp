@@ -1,4 +1,4 @@
-#include "match/set_aspect_ratio.hpp"
+#include "match/screen_ratio.hpp"
 
 #include <cstdio>
 
