@@ -244,12 +244,17 @@ def shirt_shape(i):
     return pie((0, min(52, neck - 3)), boundary)
 
 
-def build_shirts():
+def build_numbered(slot, bone, category, shape_of):
+    """Stems "" (nothing worn) and "1".."n-1", each index a "<slot><i>" look on its bone."""
     stems = [""]
-    for i in range(1, COUNTS["shirt"]):
+    for i in range(1, COUNTS[category]):
         stems.append(str(i))
-        add("Shirt", "Shirt%d" % i, poly("spine", shirt_shape(i), colour_of("shirt", i), "Shirt%d" % i))
+        add(slot, "%s%d" % (slot, i), poly(bone, shape_of(i), colour_of(category, i), "%s%d" % (slot, i)))
     return stems
+
+
+def build_shirts():
+    return build_numbered("Shirt", "spine", "shirt", shirt_shape)
 
 
 def trousers_shape(i):
@@ -263,11 +268,7 @@ def trousers_shape(i):
 
 
 def build_trousers():
-    stems = [""]
-    for i in range(1, COUNTS["trousers"]):
-        stems.append(str(i))
-        add("Trouser", "Trouser%d" % i, poly("hip", trousers_shape(i), colour_of("trousers", i), "Trouser%d" % i))
-    return stems
+    return build_numbered("Trouser", "hip", "trousers", trousers_shape)
 
 
 def shoe_shape(i):
@@ -312,10 +313,7 @@ def hair_shape(i):
 
 
 def build_hair():
-    stems = [""]
-    for i in range(1, COUNTS["hair"]):
-        stems.append(str(i))
-        add("Hair", "Hair%d" % i, poly("head", hair_shape(i), colour_of("hair", i), "Hair%d" % i))
+    stems = build_numbered("Hair", "head", "hair", hair_shape)
     # The second hair slot shows "Hair35" as the long mane of costume 2, further behind.
     cx, cy = HEAD_C
     mane = pie((cx, cy), [(cx + 12, cy - 44), (cx + 30, cy - 34)] + arc(cx, cy + 4, HEAD_R + 9, -10, 190, 12) +
@@ -340,11 +338,7 @@ def face_shape(i):
 
 
 def build_faces():
-    stems = [""]
-    for i in range(1, COUNTS["face"]):
-        stems.append(str(i))
-        add("Face", "Face%d" % i, poly("head", face_shape(i), colour_of("face", i), "Face%d" % i))
-    return stems
+    return build_numbered("Face", "head", "face", face_shape)
 
 
 def glass_shape(i):
@@ -365,10 +359,7 @@ def glass_shape(i):
 def build_glasses():
     # No glasses: just the nose under the eyes.
     add("Glass", "GlassDefault", circle("head", (HEAD_C[0], EYE_Y - 5), 1.8, "#c99a70"))
-    stems = [""]
-    for i in range(1, COUNTS["glass"]):
-        stems.append(str(i))
-        add("Glass", "Glass%d" % i, poly("head", glass_shape(i), colour_of("glass", i), "Glass%d" % i))
+    stems = build_numbered("Glass", "head", "glass", glass_shape)
     return stems
 
 
@@ -395,11 +386,7 @@ def hat_shape(i):
 
 
 def build_hats():
-    stems = [""]
-    for i in range(1, COUNTS["hat"]):
-        stems.append(str(i))
-        add("Hat", "Hat%d" % i, poly("head", hat_shape(i), colour_of("hat", i), "Hat%d" % i))
-    return stems
+    return build_numbered("Hat", "head", "hat", hat_shape)
 
 
 def acc_shape(i):
@@ -418,11 +405,7 @@ def acc_shape(i):
 
 
 def build_accs():
-    stems = [""]
-    for i in range(1, COUNTS["acc"]):
-        stems.append(str(i))
-        add("Acc", "Acc%d" % i, poly("spine", acc_shape(i), colour_of("acc", i), "Acc%d" % i))
-    return stems
+    return build_numbered("Acc", "spine", "acc", acc_shape)
 
 
 # Guns: shapes in the hand's own space, x along the arm (the barrel), y the gun's top as held in
