@@ -16,12 +16,7 @@ using plat::Vec2;
 using plat::Vec3;
 using plat::ui::RectSpec;
 
-void ExpectRect(const Rect& got, const Rect& want, const std::string& what) {
-    EXPECT_NEAR(got.x, want.x, 1e-3) << what;
-    EXPECT_NEAR(got.y, want.y, 1e-3) << what;
-    EXPECT_NEAR(got.width, want.width, 1e-3) << what;
-    EXPECT_NEAR(got.height, want.height, 1e-3) << what;
-}
+using ui_testing::ExpectRect;
 
 TEST(CanvasScaler, MatchWidthOrHeightInterpolatesInLogSpace) {
     struct Case {

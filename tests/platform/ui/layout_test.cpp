@@ -10,12 +10,7 @@ using plat::Rect;
 using plat::TextAnchor;
 using plat::ui::RectSpec;
 
-void ExpectRect(const Rect& got, const Rect& want, const std::string& what) {
-    EXPECT_NEAR(got.x, want.x, 1e-3) << what;
-    EXPECT_NEAR(got.y, want.y, 1e-3) << what;
-    EXPECT_NEAR(got.width, want.width, 1e-3) << what;
-    EXPECT_NEAR(got.height, want.height, 1e-3) << what;
-}
+using ui_testing::ExpectRect;
 
 class Layouts : public ::testing::Test {
 protected:

@@ -3,14 +3,24 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/input.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/screen.hpp"
 #include "platform/ui/ui_builders.hpp"
 #include "tests/support/world.hpp"
 
 namespace ui_testing {
+
+inline void ExpectRect(const plat::Rect& got, const plat::Rect& want, const std::string& what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3) << what;
+    EXPECT_NEAR(got.width, want.width, 1e-3) << what;
+    EXPECT_NEAR(got.height, want.height, 1e-3) << what;
+}
 
 // Restores the screen size every test expects.
 struct ScreenSize {
