@@ -35,7 +35,8 @@ void FormBase::Open() {
     gameObject().SetActive(true);
     group.alpha = 0;
     plat::Ref<plat::CanvasGroup> groupRef = group.ref<plat::CanvasGroup>();
-    plat::DOFade(group, 1, kFadeInSeconds).SetEase(plat::Ease::Linear).OnComplete([groupRef] {
+    fade_.Kill();
+    fade_ = plat::DOFade(group, 1, kFadeInSeconds).SetEase(plat::Ease::Linear).OnComplete([groupRef] {
         if (plat::CanvasGroup* g = groupRef.get()) g->blocksRaycasts = true;
     });
     isOpened = true;
@@ -48,7 +49,8 @@ void FormBase::Close() {
     for (auto& slide : lst_ObjAnim)
         if (plat::SlideInOut* s = slide.get()) s->SlideOut(plat::SlideInOut::Scope::SelfAndChildren);
     plat::Ref<FormBase> self = ref<FormBase>();
-    plat::DOFade(group, 0, timeMoveOut).SetEase(plat::Ease::Linear).OnComplete([self] {
+    fade_.Kill();
+    fade_ = plat::DOFade(group, 0, timeMoveOut).SetEase(plat::Ease::Linear).OnComplete([self] {
         if (FormBase* form = self.get()) form->OnFinishClosing();
     });
     isOpened = false;

@@ -7,7 +7,9 @@
 // input back on when that ends; `isOpened` is true at once. Close: input off, elements slide out,
 // alpha -> 0 over `timeMoveOut` (linear), then OnFinishClosing hides the object; `isOpened` is
 // false at once, so a closing form is still drawn (and its routines run) for `timeMoveOut`.
-// Neither cancels a fade that is still running.
+// The form owns one fade: Open and Close each kill the fade still running before they start
+// theirs, so a form reopened while it fades out stays open (the old fade's end no longer hides
+// it), and one closed while it fades in keeps its input off.
 //
 // "Input" is the group's blocksRaycasts: with it off the form is transparent to taps, which
 // reach whatever lies beneath; a form blocks what lies beneath through its own raycast-target
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/tween.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/handle.hpp"
 // Placeholder screens of later work build on these bases with the helpers declared there.
@@ -72,4 +75,5 @@ protected:
 private:
     static inline std::uint64_t openCounter_ = 0;
     std::uint64_t openNumber_ = 0;
+    plat::Tween fade_; // the group's alpha tween of the last Open or Close
 };

@@ -130,20 +130,59 @@ TEST_F(FormFixture, AFormsRoutinesRunThroughItsFadeOutAndEndWhenItHides) {
     EXPECT_EQ(form->ticks, atHide);
 }
 
-TEST_F(FormFixture, AFormWithoutAGroupGetsOneAndAnOpeningFinishedByACloseDoesNotCancelIt) {
+TEST_F(FormFixture, AFormWithoutAGroupGetsOne) {
     plat::GameObject& bare = plat::ui::MakeRect(world.scene(), canvas, "Bare", RectSpec::Stretch());
     auto& plain = bare.AddComponent<FormBase>();
     bare.SetActive(false);
     plain.Open();
     ASSERT_NE(bare.GetComponent<plat::CanvasGroup>(), nullptr);
     EXPECT_EQ(plain.cgForm.get(), bare.GetComponent<plat::CanvasGroup>());
-    // Closing during the fade-in: both fades run; the close's completion finds alpha above 0
-    // only if the fade-in ends later, which it does not here (0.3 s against 0.5 s).
-    world.Advance(0.1);
-    plain.timeMoveOut = 0.5f;
-    plain.Close();
-    world.Advance(0.6);
-    EXPECT_FALSE(bare.activeSelf());
+    world.Advance(0.3);
+    EXPECT_FLOAT_EQ(bare.GetComponent<plat::CanvasGroup>()->alpha, 1);
+}
+
+TEST_F(FormFixture, AFormReopenedWhileItFadesOutStaysOpen) {
+    // Reopened anywhere in its 0.3 s fade-out, the form fades in and stays: the old fade's end
+    // no longer hides it.
+    for (const double gap : {0.0, 0.05, 0.1, 0.2, 0.29}) {
+        SCOPED_TRACE(gap);
+        form->Open();
+        world.Advance(0.3);
+        form->timeMoveOut = 0.3f;
+        form->Close();
+        world.Advance(gap);
+        ASSERT_TRUE(form->gameObject().activeSelf());
+        form->Open();
+        world.Advance(0.3);
+        EXPECT_TRUE(form->isOpened);
+        EXPECT_TRUE(form->gameObject().activeSelf());
+        EXPECT_FLOAT_EQ(group->alpha, 1);
+        EXPECT_TRUE(group->blocksRaycasts);
+        world.Advance(1);
+        EXPECT_TRUE(form->gameObject().activeSelf()) << "still shown long after";
+        EXPECT_FLOAT_EQ(group->alpha, 1);
+        form->Close();
+        world.Advance(0.31);
+        ASSERT_FALSE(form->gameObject().activeSelf());
+    }
+}
+
+TEST_F(FormFixture, AFormClosedWhileItFadesInKeepsItsInputOffAndHides) {
+    for (const double gap : {0.0, 0.1, 0.29}) {
+        SCOPED_TRACE(gap);
+        form->Open();
+        world.Advance(gap);
+        form->timeMoveOut = 0.5f;
+        form->Close();
+        world.Advance(0.3);
+        EXPECT_FALSE(group->blocksRaycasts) << "the fade-in's end does not turn a closing form's input on";
+        EXPECT_TRUE(form->gameObject().activeSelf());
+        EXPECT_LT(group->alpha, 1);
+        world.Advance(0.21);
+        EXPECT_FALSE(form->gameObject().activeSelf());
+        EXPECT_FLOAT_EQ(group->alpha, 0);
+        EXPECT_TRUE(group->blocksRaycasts) << "input is back on for the next opening";
+    }
 }
 
 TEST_F(FormFixture, GetCoinsWritesTheBalanceInMoneyFormat) {
