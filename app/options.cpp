@@ -17,11 +17,22 @@ template <class Int> bool ParseInt(std::string_view text, Int& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && p == text.data() + text.size();
 }
+// "WxH", each side in 16..4096 pixels.
+bool ParseSize(std::string_view text, ScreenSize& out) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    ScreenSize size;
+    if (!ParseInt(text.substr(0, x), size.width) || !ParseInt(text.substr(x + 1), size.height)) return false;
+    if (size.width < 16 || size.width > 4096 || size.height < 16 || size.height > 4096) return false;
+    out = size;
+    return true;
+}
 } // namespace
 
 const char* Usage() {
     return "usage: stickshooter [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--config FILE]\n"
-           "                    [--input FILE] [--screenshot FILE[@S]]... [--dump-state] [--autoplay] [--fps N]\n";
+           "                    [--input FILE] [--screenshot FILE[@S]]... [--dump-state] [--autoplay] [--fps N]\n"
+           "                    [--size WxH]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
@@ -58,6 +69,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--fps") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, o.fps) || o.fps < 1 || o.fps > 1000) return error = "--fps takes 1..1000", std::nullopt;
+        } else if (arg == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, o.size)) return error = "--size takes WxH, each 16..4096 pixels", std::nullopt;
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;

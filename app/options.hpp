@@ -11,6 +11,12 @@ struct Screenshot {
     double atSeconds = 0;
 };
 
+// The screen in pixels: the headless canvas, or the window's size when it opens.
+struct ScreenSize {
+    int width = 1280;
+    int height = 720;
+};
+
 struct Options {
     bool headless = false;
     std::optional<double> seconds; // stop after this much game time
@@ -22,6 +28,7 @@ struct Options {
     bool dumpState = false;
     bool autoplay = false;
     int fps = 60;
+    ScreenSize size;
     bool help = false;
 };
 

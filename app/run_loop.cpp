@@ -27,7 +27,6 @@
 namespace app {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
 constexpr plat::Micros kMaxWindowStep = 100000;   // a long stall still advances at most 0.1 s
 constexpr auto kMinWindowFrame = std::chrono::milliseconds(4); // when vsync does not hold frames back
 
@@ -93,7 +92,7 @@ private:
     void OpenDisplay() {
         if (!options_.headless) {
             std::string why;
-            display_ = plat::Display::Window("Stick Shooter", kWidth, kHeight, why);
+            display_ = plat::Display::Window("Stick Shooter", options_.size.width, options_.size.height, why);
             if (!display_) plat::Log::Info(why, ": running headless");
         }
         if (display_) {
@@ -102,14 +101,14 @@ private:
             events_ = std::make_unique<plat::WindowEvents>(*display_);
             plat::AudioOutput::Instance().Open();
         } else {
-            plat::Screen::SetSize(kWidth, kHeight);
+            plat::Screen::SetSize(options_.size.width, options_.size.height);
         }
     }
 
     // Draws offscreen the first time a screenshot needs it.
     void EnsureOffscreen() {
         if (display_) return;
-        display_ = plat::Display::Offscreen(kWidth, kHeight);
+        display_ = plat::Display::Offscreen(options_.size.width, options_.size.height);
         if (display_) renderer_ = std::make_unique<plat::SceneRenderer>(*display_);
     }
 

@@ -81,6 +81,21 @@ TEST_F(AppRun, HeadlessRunWritesItsScreenshot) {
     EXPECT_NE(ReadAll(dir / "data" / "game.log").find("screenshot out.png"), std::string::npos);
 }
 
+TEST_F(AppRun, SizeSetsTheScreenItsRatioClassAndWhereClicksLand) {
+    // The menu takes input from 4.05 s; its play button opens map selection.
+    Write("play.txt", "4.5 click Canvas/FormMenu/btnPlay\n");
+    const Outcome o = Run("--headless --size 1024x768 --seconds 5 --input play.txt --screenshot out.png@4.9 --dump-state");
+    ASSERT_EQ(o.code, 0) << o.err;
+    unsigned w = 0, h = 0;
+    ASSERT_TRUE(PngSize(dir / "out.png", w, h));
+    EXPECT_EQ(w, 1024u);
+    EXPECT_EQ(h, 768u);
+    EXPECT_NE(o.err.find("[info] 4:3"), std::string::npos) << o.err;
+    auto json = plat::ParseJson(o.out, "stdout");
+    ASSERT_TRUE(json) << o.out;
+    EXPECT_NE(json->at("forms").dump().find("FormSelectMap"), std::string::npos) << json->at("forms").dump();
+}
+
 TEST_F(AppRun, WithoutADisplayItSaysSoAndRunsHeadless) {
     // CTest runs with the dummy video driver, which shows nothing.
     const Outcome o = Run("--seconds 0.5 --screenshot shot.png@0.2 --dump-state");

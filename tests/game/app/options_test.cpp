@@ -15,7 +15,7 @@ TEST(Options, GoodCommandLines) {
     std::string error;
     auto o = Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/d", "--config", "c.json",
                     "--input", "in.txt", "--screenshot", "a.png@1", "--screenshot", "b.png", "--dump-state", "--autoplay",
-                    "--fps", "30"},
+                    "--fps", "30", "--size", "2340x1080"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -32,12 +32,16 @@ TEST(Options, GoodCommandLines) {
     EXPECT_TRUE(o->dumpState);
     EXPECT_TRUE(o->autoplay);
     EXPECT_EQ(o->fps, 30);
+    EXPECT_EQ(o->size.width, 2340);
+    EXPECT_EQ(o->size.height, 1080);
 
     auto defaults = Parse({}, error);
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->headless);
     EXPECT_FALSE(defaults->seconds);
     EXPECT_EQ(defaults->fps, 60);
+    EXPECT_EQ(defaults->size.width, 1280);
+    EXPECT_EQ(defaults->size.height, 720);
     EXPECT_TRUE(defaults->screenshots.empty());
 
     // The last '@' splits, so a file name may hold one.
@@ -62,6 +66,15 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--screenshot", "a.png@soon"}, "S must be a non-negative number"},
         {{"--screenshot", "@1"}, "--screenshot needs a file name"},
         {{"--input"}, "--input needs a value"},
+        {{"--size", "1280"}, "--size takes WxH, each 16..4096 pixels"},
+        {{"--size", "1280x"}, "--size takes WxH"},
+        {{"--size", "x720"}, "--size takes WxH"},
+        {{"--size", "1280x720x2"}, "--size takes WxH"},
+        {{"--size", "0x720"}, "--size takes WxH"},
+        {{"--size", "-1280x720"}, "--size takes WxH"},
+        {{"--size", "5000x720"}, "--size takes WxH"},
+        {{"--size", "15x720"}, "--size takes WxH"},
+        {{"--size"}, "--size needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;
