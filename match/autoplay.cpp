@@ -5,7 +5,6 @@
 #include "match/enemy.hpp"
 #include "match/enemy_spawner.hpp"
 #include "match/game_controller.hpp"
-#include "match/match_screens.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
@@ -13,6 +12,7 @@
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/input.hpp"
 #include "screens/form_game_play.hpp"
+#include "screens/screen_lookup.hpp"
 
 MatchAutoplay& AddMatchAutoplay(plat::Scene& scene, std::uint32_t seed) {
     return scene.CreateObject("MatchAutoplay").AddComponent<MatchAutoplay>(seed);
@@ -22,7 +22,7 @@ bool MatchAutoplay::InMatch() const {
     const GameController* gc = GameController::instance;
     if (!gc || gc->isGameOver) return false;
     if (gc->isIntroed) return true;
-    const FormGamePlay* hud = MatchScreens::GamePlay(scene());
+    const FormGamePlay* hud = Screens::Find<FormGamePlay>(scene());
     return hud && hud->isOpened;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/scene.hpp"
 #include "screens/form_menu.hpp"
 #include "screens/game_manager.hpp"
+#include "screens/screen_lookup.hpp"
 #include "shop/form_shop.hpp"
 
 namespace {
@@ -153,24 +154,9 @@ const FigureData& CharacterItem::Data() {
     return *dataFigure;
 }
 
-// The shop and the menu as the store's screen hub holds them; without a hub (or before it holds
-// them) the scene's one instance of each screen.
-namespace {
-const GameManager* Hub() {
-    const ConfigManager* store = ConfigManager::instance;
-    return store && store->gameManager ? store->gameManager.get() : GameManager::instance;
-}
-} // namespace
+FormShop* CharacterItem::Shop() const { return Screens::Find<FormShop>(scene()); }
 
-FormShop* CharacterItem::Shop() const {
-    const GameManager* hub = Hub();
-    return hub && hub->formShop ? hub->formShop.get() : scene().find<FormShop>();
-}
-
-FormMenu* CharacterItem::Menu() const {
-    const GameManager* hub = Hub();
-    return hub && hub->formMenu ? hub->formMenu.get() : scene().find<FormMenu>();
-}
+FormMenu* CharacterItem::Menu() const { return Screens::Find<FormMenu>(scene()); }
 
 int CharacterItem::EquippedGun() { return ConfigManager::instance ? ConfigManager::instance->id_Gun : 0; }
 int CharacterItem::EquippedShirt() { return ConfigManager::instance ? ConfigManager::instance->id_Shirt : 0; }

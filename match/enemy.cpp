@@ -6,7 +6,6 @@
 #include "match/enemy_spawner.hpp"
 #include "match/game_controller.hpp"
 #include "match/gun_rules.hpp"
-#include "match/match_screens.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/anim/tween.hpp"
 #include "platform/anim/tween_transform.hpp"
@@ -15,6 +14,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
+#include "screens/screen_lookup.hpp"
 
 namespace {
 
@@ -139,7 +139,7 @@ void Enemy::SetHeadAndShirt() {
     figure->SetAttachment("Head", head);
 
     std::string shirt;
-    if (MatchScreens::MapIndex(scene()) == 3) shirt = "Shirt5";
+    if (Screens::MapIndex(scene()) == 3) shirt = "Shirt5";
     else if (idGun == 1) shirt = "Shirt3";
     else if (idGun == 4) shirt = "Shirt2";
     else if (idGun == 11) shirt = "Shirt6";

@@ -16,7 +16,6 @@
 #include "match/enemy.hpp"
 #include "match/enemy_spawner.hpp"
 #include "match/gun_rules.hpp"
-#include "match/match_screens.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/anim/tween_audio.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -26,16 +25,17 @@
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "screens/form_download.hpp"
 #include "screens/form_game_over.hpp"
 #include "screens/form_game_play.hpp"
 #include "screens/form_menu.hpp"
 #include "screens/form_pause.hpp"
 #include "screens/form_rate.hpp"
-#include "screens/form_download.hpp"
 #include "screens/form_save_me.hpp"
 #include "screens/form_select_map.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/game_manager.hpp"
+#include "screens/screen_lookup.hpp"
 #include "services/cc_interface.hpp"
 #include "shop/form_select_gun.hpp"
 #include "shop/form_shop.hpp"
@@ -98,10 +98,10 @@ EnemySpawner* GameController::SpawnerAt(int position) const {
     return lstSpawner[static_cast<size_t>(position)].get();
 }
 
-int GameController::TutorialStep() const { return MatchScreens::TutorialStep(scene()); }
+int GameController::TutorialStep() const { return Screens::TutorialStep(scene()); }
 
 void GameController::SetTutorialStep(int step) {
-    if (FormTutorial* tutorial = MatchScreens::Tutorial(scene())) {
+    if (FormTutorial* tutorial = Screens::Find<FormTutorial>(scene())) {
         tutorial->idTut = step;
         tutorial->SaveID();
     }
@@ -149,7 +149,7 @@ void GameController::StartIntro() {
 plat::Routine GameController::IEIntro(int match) {
     co_await plat::Wait(timeStartIntro);
     if (match != matchNumber_) co_return;
-    if (FormGamePlay* hud = MatchScreens::GamePlay(scene())) hud->Open();
+    if (FormGamePlay* hud = Screens::Find<FormGamePlay>(scene())) hud->Open();
     if (effExport) plat::Instantiate(scene(), effExport, {0, 0, 0});
     PlayOnBank(&ListSound::effect);
     co_await plat::Wait(0.3f);
@@ -246,11 +246,11 @@ plat::Routine GameController::OpenFormGameOver(float t) {
         endDone_ = true;
         if (ListMusic* music = ListMusic::Instance())
             if (plat::AudioSource* source = music->audio.get()) source->SetVolume(volumecurrent);
-        if (FormSelectMap* map = MatchScreens::SelectMap(scene()))
+        if (FormSelectMap* map = Screens::Find<FormSelectMap>(scene()))
             if (plat::GameObject* bg = map->bgMap.get()) bg->SetActive(true);
-        GameManager* hub = MatchScreens::Hub();
+        GameManager* hub = Screens::Hub(scene());
         if (!isModeTry) {
-            FormGameOver* result = MatchScreens::GameOver(scene());
+            FormGameOver* result = Screens::Find<FormGameOver>(scene());
             if (!result || !result->isOpened) {
                 if (result && TutorialStep() != kTutorialEndsAtOnce) ++result->countMatchShowAds;
                 if (hub) hub->ShowAds();
@@ -259,18 +259,18 @@ plat::Routine GameController::OpenFormGameOver(float t) {
         } else {
             const int hud = idHudTry, gun = idGunTry;
             coinEarned = 0; // a try-a-gun match pays nothing
-            PopupBuyCostume* popup = MatchScreens::BuyCostume(scene());
+            PopupBuyCostume* popup = Screens::Find<PopupBuyCostume>(scene());
             if (popup)
                 if (plat::GameObject* cover = popup->objLoadingTry.get()) cover->SetActive(true);
             ResetGame();
             if (hub) hub->ShowAds();
             if (hud == 1) {
-                if (FormSelectGun* guns = MatchScreens::SelectGun(scene())) guns->Open();
+                if (FormSelectGun* guns = Screens::Find<FormSelectGun>(scene())) guns->Open();
                 if (hub && hub->bg) hub->bg->SetActive(true);
             } else {
                 if (hub && hub->bg) hub->bg->SetActive(true);
                 ResetGame();
-                if (FormShop* shop = MatchScreens::Shop(scene())) shop->Open();
+                if (FormShop* shop = Screens::Find<FormShop>(scene())) shop->Open();
             }
             StartCoroutine(IETryReturn(hud, gun));
             match = matchNumber_; // our own resets: the clean-up below is still this match's
@@ -278,7 +278,7 @@ plat::Routine GameController::OpenFormGameOver(float t) {
         ++matchesFinished_;
     }
 
-    if (FormGamePlay* hud = MatchScreens::GamePlay(scene()))
+    if (FormGamePlay* hud = Screens::Find<FormGamePlay>(scene()))
         if (hud->isOpened) hud->Close();
     Send("hideEnemy");
     if (plat::GameObject* container = objContainerEnemy.get()) {
@@ -292,7 +292,7 @@ plat::Routine GameController::OpenFormGameOver(float t) {
 plat::Routine GameController::IEHideAfterEnd(int match) {
     co_await plat::Wait(1);
     if (match != matchNumber_) co_return;
-    if (PopupBuyCostume* popup = MatchScreens::BuyCostume(scene()))
+    if (PopupBuyCostume* popup = Screens::Find<PopupBuyCostume>(scene()))
         if (plat::GameObject* cover = popup->objLoadingTry.get())
             if (cover->activeSelf()) cover->SetActive(false);
     ShowPlayer(false);
@@ -300,14 +300,14 @@ plat::Routine GameController::IEHideAfterEnd(int match) {
 
 plat::Routine GameController::IETryReturn(int hud, int gun) {
     co_await plat::Wait(0.24f);
-    PopupBuyCostume* popup = MatchScreens::BuyCostume(scene());
+    PopupBuyCostume* popup = Screens::Find<PopupBuyCostume>(scene());
     ItemShop* item = popup ? popup->itemShop : nullptr;
     if (hud == 1) {
-        if (FormSelectGun* guns = MatchScreens::SelectGun(scene())) {
+        if (FormSelectGun* guns = Screens::Find<FormSelectGun>(scene())) {
             guns->SelectGun(gun);
             guns->BuyItemSingle(item);
         }
-    } else if (FormShop* shop = MatchScreens::Shop(scene())) {
+    } else if (FormShop* shop = Screens::Find<FormShop>(scene())) {
         shop->SelectGun(gun);
         shop->BuySingleItem(item);
     }
@@ -324,10 +324,10 @@ void GameController::PauseGame(bool isCheck) {
         if (!isStarted) return; // play is not running (after the third miss): nothing to freeze
         Send("pauseGame");
         enemiesFrozen_ = true;
-        if (FormPause* pause = MatchScreens::Pause(scene())) pause->Open();
+        if (FormPause* pause = Screens::Find<FormPause>(scene())) pause->Open();
     } else {
         StartCoroutine(IEResume(pauseNumber_));
-        if (FormPause* pause = MatchScreens::Pause(scene())) pause->Close();
+        if (FormPause* pause = Screens::Find<FormPause>(scene())) pause->Close();
     }
 }
 
@@ -341,18 +341,18 @@ plat::Routine GameController::IEResume(int pauseNumber) {
 void GameController::OutGame() {
     coinEarned = 0;
     PlayClick();
-    GameManager* hub = MatchScreens::Hub();
+    GameManager* hub = Screens::Hub(scene());
     if (hub && hub->bg) hub->bg->SetActive(true);
     ShowPlayer(false);
     isPause = false;
     Send("outgame");
     ResetGame();
-    if (FormGamePlay* hud = MatchScreens::GamePlay(scene())) {
+    if (FormGamePlay* hud = Screens::Find<FormGamePlay>(scene())) {
         if (plat::GameObject* start = hud->obj_Start.get()) start->SetActive(false);
         hud->Close();
     }
-    if (FormMenu* menu = MatchScreens::Menu(scene())) menu->Open();
-    if (FormPause* pause = MatchScreens::Pause(scene())) pause->Close();
+    if (FormMenu* menu = Screens::Find<FormMenu>(scene())) menu->Open();
+    if (FormPause* pause = Screens::Find<FormPause>(scene())) pause->Close();
     if (hub) hub->ShowAds();
 }
 
@@ -373,7 +373,7 @@ void GameController::ResetGame() {
     timetemp = 0;
     maxTimeDebug = 15;
     timeShootEnemy = 0.5f;
-    if (FormSaveMe* saveMe = MatchScreens::SaveMe(scene())) saveMe->gemReborn = 0.5f;
+    if (FormSaveMe* saveMe = Screens::Find<FormSaveMe>(scene())) saveMe->gemReborn = 0.5f;
     if (auto* label = txt_Score.get()) label->text = "0";
     countMiss = 0;
     WhitenMissMarks();
@@ -453,31 +453,31 @@ void GameController::ShowSaveMe() { StartCoroutine(IEShowSaveMe()); }
 plat::Routine GameController::IEShowSaveMe() {
     co_await plat::Wait(6);
     ShowPlayer(false);
-    if (FormSaveMe* saveMe = MatchScreens::SaveMe(scene())) saveMe->Open();
+    if (FormSaveMe* saveMe = Screens::Find<FormSaveMe>(scene())) saveMe->Open();
 }
 
 void GameController::CheckShowRate() {
     const ConfigManager* store = Store();
     const int played = store ? store->MatchPlayed() : 0;
     if (played > 2 && played % 4 == 0 && plat::PlayerPrefs::GetInt(GameConstaint::KeyDataGame::key_Rated, 0) == 0)
-        if (FormRate* rate = MatchScreens::Rate(scene())) rate->Open();
+        if (FormRate* rate = Screens::Find<FormRate>(scene())) rate->Open();
 }
 
 void GameController::CheckShowDownload() {
     const ConfigManager* store = Store();
     const int played = store ? store->MatchPlayed() : 0;
     if (played == 0 || played % 3 != 0) return;
-    const CC_Interface* services = MatchScreens::Services();
+    const CC_Interface* services = Screens::Services();
     if (!services || services->PushEnable != 1) {
         plat::PlayerPrefs::SetInt("push", 0);
         return;
     }
     if (plat::PlayerPrefs::GetInt("push", 0) == 0)
-        if (FormDownload* download = MatchScreens::Download(scene())) download->Open();
+        if (FormDownload* download = Screens::Find<FormDownload>(scene())) download->Open();
 }
 
 plat::Routine GameController::IEShowAds() {
     co_await plat::Wait(0.5f);
     plat::Log::Info("ShowAds");
-    if (GameManager* hub = MatchScreens::Hub()) hub->ShowAds();
+    if (GameManager* hub = Screens::Hub(scene())) hub->ShowAds();
 }

@@ -8,10 +8,10 @@
 #include "match/dorlak_controller.hpp"
 #include "match/enemy_spawner.hpp"
 #include "match/game_controller.hpp"
-#include "match/match_screens.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "screens/form_tutorial.hpp"
+#include "screens/screen_lookup.hpp"
 
 namespace {
 
@@ -65,7 +65,7 @@ void GameController::RandomFirstSpawn() {
 
 plat::Routine GameController::IEOpenTutorial() {
     co_await plat::Wait(1.1f);
-    if (FormTutorial* tutorial = MatchScreens::Tutorial(scene())) {
+    if (FormTutorial* tutorial = Screens::Find<FormTutorial>(scene())) {
         tutorial->Open();
         tutorial->RenderItem();
     }

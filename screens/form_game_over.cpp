@@ -28,6 +28,7 @@
 #include "screens/form_download.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/road_ui.hpp"
+#include "screens/screen_lookup.hpp"
 #include "services/cc_interface.hpp"
 #include "services/game_services.hpp"
 #include "shop/form_pack.hpp"
@@ -165,8 +166,7 @@ plat::Routine FormGameOver::ResultRoutine(float firstWait) {
         if (store->BoughtPack2() != 1) store->SetCountShowPack2(store->CountShowPack2() + 1);
         if (store->BoughtPack3() != 1) store->SetCountShowPack3(store->CountShowPack3() + 1);
     }
-    GameManager* hub = GameManager::instance;
-    const FormDownload* download = hub ? hub->formDownload.get() : scene().find<FormDownload>();
+    const FormDownload* download = Screens::Find<FormDownload>(scene());
     if (download && download->isOpened) co_return;
     const CC_Interface* services = CC_Interface::Current;
     if (store && services) {
@@ -179,14 +179,13 @@ plat::Routine FormGameOver::ResultRoutine(float firstWait) {
             store->SetCountShowPack3(0);
         }
     }
-    const FormPack* pack = hub ? hub->formPack.get() : scene().find<FormPack>();
+    const FormPack* pack = Screens::Find<FormPack>(scene());
     const bool packOpen = pack && pack->isOpened;
     if (!packOpen && controller) controller->CheckShowRate();
 }
 
 void FormGameOver::ShowPackOffer(int pack) {
-    GameManager* hub = GameManager::instance;
-    FormPack* form = hub ? hub->formPack.get() : scene().find<FormPack>();
+    FormPack* form = Screens::Find<FormPack>(scene());
     if (!form) return;
     form->idPack = pack;
     ShowEffects(false);

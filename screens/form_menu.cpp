@@ -33,6 +33,7 @@
 #include "screens/game_manager.hpp"
 #include "screens/popup_watch_video.hpp"
 #include "screens/road_ui.hpp"
+#include "screens/screen_lookup.hpp"
 #include "services/cc_interface.hpp"
 
 namespace {
@@ -47,11 +48,7 @@ void SetShown(const plat::Ref<plat::GameObject>& object, bool shown) {
     if (plat::GameObject* o = object.get()) o->SetActive(shown);
 }
 
-FormTutorial* Tutorial(const plat::Scene& scene) {
-    if (GameManager* hub = GameManager::instance)
-        if (FormTutorial* t = hub->formTutorial.get()) return t;
-    return scene.find<FormTutorial>();
-}
+FormTutorial* Tutorial(const plat::Scene& scene) { return Screens::Find<FormTutorial>(scene); }
 
 int TutorialStep(const plat::Scene& scene) {
     const FormTutorial* tutorial = Tutorial(scene);
@@ -124,7 +121,7 @@ void FormMenu::Open() {
     GameManager* hub = GameManager::instance;
     if (step >= kTutorialDone) {
         InvokeRepeating(kOpenBoss, RoadContent::kBossFirstWalk, RoadContent::kBossInterval);
-        FormDailyReward* daily = hub ? hub->formDaily.get() : scene().find<FormDailyReward>();
+        FormDailyReward* daily = Screens::Find<FormDailyReward>(scene());
         if (hub && !hub->isOpenedDaily && daily && !daily->hasGifted) {
             daily->Open();
             hub->isOpenedDaily = true;
@@ -210,8 +207,7 @@ void FormMenu::SpawnEnemy() { Invoke(kOpenBoss, RoadContent::kBossRespawn); }
 void FormMenu::DisableEnemy() { CancelInvoke(kOpenBoss); }
 
 void FormMenu::CheckNotify() {
-    GameManager* hub = GameManager::instance;
-    FormDailyReward* daily = hub ? hub->formDaily.get() : scene().find<FormDailyReward>();
+    FormDailyReward* daily = Screens::Find<FormDailyReward>(scene());
     if (daily) {
         daily->CheckDaily();
         SetShown(notifyDaily, !daily->hasGifted);
@@ -219,7 +215,7 @@ void FormMenu::CheckNotify() {
     if (const AchievementData* achievements = AchievementData::instance; achievements && SomeRevealedNotClaimed(achievements->lst))
         SetShown(notifyMission, true);
     if (DailyrewardData* tasks = DailyrewardData::instance) {
-        FormMission* mission = hub ? hub->formMission.get() : scene().find<FormMission>();
+        FormMission* mission = Screens::Find<FormMission>(scene());
         if (mission) mission->RenderItemDailyTask(tasks->lst);
         if (SomeDailyRevealedNotClaimed(tasks->lst)) SetShown(notifyMission, true);
     }
@@ -311,8 +307,7 @@ void FormMenu::OnclickMoregame() {
 }
 
 void FormMenu::ShowSpecialMission() {
-    GameManager* hub = GameManager::instance;
-    FormMission* mission = hub ? hub->formMission.get() : scene().find<FormMission>();
+    FormMission* mission = Screens::Find<FormMission>(scene());
     if (mission) {
         mission->Open();
         mission->SelectTab(kSpecialMissionsTab);

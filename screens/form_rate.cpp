@@ -5,13 +5,14 @@
 #include "platform/core/scene.hpp"
 #include "platform/ui/button.hpp"
 #include "screens/form_download.hpp"
+#include "screens/screen_lookup.hpp"
 
 void FormRate::Close() {
     FormBase::Close();
     GameController* controller = GameController::instance;
     if (!controller) return;
     controller->CheckShowDownload();
-    const FormDownload* download = scene().find<FormDownload>();
+    const FormDownload* download = Screens::Find<FormDownload>(scene());
     if (!download || !download->isOpened) controller->ShowPopUpGameOver(0.5f);
 }
 

@@ -16,6 +16,7 @@
 #include "screens/game_manager.hpp"
 #include "screens/popup_unlock_map.hpp"
 #include "screens/road_ui.hpp"
+#include "screens/screen_lookup.hpp"
 #include "services/cc_interface.hpp"
 
 namespace {
@@ -91,7 +92,7 @@ void FormSelectMap::Play() {
     if (hub)
         if (plat::GameObject* menuBg = hub->bg.get()) menuBg->SetActive(false);
     if (GameController* controller = Controller()) controller->StartIntro();
-    if (FormTutorial* tutorial = scene().find<FormTutorial>(); tutorial && tutorial->idTut == kTutorialPlayStep) {
+    if (FormTutorial* tutorial = Screens::Find<FormTutorial>(scene()); tutorial && tutorial->idTut == kTutorialPlayStep) {
         tutorial->idTut = kTutorialPlayStep + 1;
         plat::PlayerPrefs::SetInt(tutorial->keySave, tutorial->idTut);
         tutorial->Close();

@@ -6,6 +6,7 @@
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_menu.hpp"
 #include "screens/game_manager.hpp"
+#include "screens/screen_lookup.hpp"
 
 void FormTutorial::SaveID() {
     Record("SaveID " + std::to_string(idTut));
@@ -23,9 +24,9 @@ void FormTutorial::SkipTutorial() {
     idTut = 25;
     SaveID();
     GameManager* hub = GameManager::instance;
-    FormDailyReward* daily = hub ? hub->formDaily.get() : nullptr;
-    const FormMenu* menu = hub ? hub->formMenu.get() : nullptr;
-    if (daily && !daily->hasGifted && menu && menu->isOpened && !hub->isOpenedDaily) {
+    FormDailyReward* daily = Screens::Find<FormDailyReward>(scene());
+    const FormMenu* menu = Screens::Find<FormMenu>(scene());
+    if (hub && daily && !daily->hasGifted && menu && menu->isOpened && !hub->isOpenedDaily) {
         daily->Open();
         hub->isOpenedDaily = true;
     }
