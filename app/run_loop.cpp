@@ -222,7 +222,7 @@ int RunGame(const Options& options) {
     }
     plat::PlayerPrefs::Use(nullptr);
     plat::AudioOutput::Instance().Close();
-    if (options.dumpState) std::printf("%s\n", dump.dump().c_str());
+    if (options.dumpState) std::printf("%s\n", StateDump::Text(dump).c_str());
     plat::Log::SetFile("");
     return code;
 }

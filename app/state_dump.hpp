@@ -20,6 +20,10 @@ public:
     // Every section's value under its name (keys sorted). A section that throws is logged and left out.
     plat::Json Build() const;
 
+    // The dump as JSON text. Keys and strings that are not valid UTF-8 (a saved key or value can be
+    // anything) have their bad bytes written as "\xNN", so the text is always written.
+    static std::string Text(const plat::Json& dump);
+
 private:
     std::vector<std::pair<std::string, Section>> sections_;
 };

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/net/json.hpp"
+#include "platform/store/preference_store.hpp"
 
 namespace {
 
@@ -111,6 +112,23 @@ TEST_F(AppRun, DumpStateIsOneJsonObjectOnStdout) {
     ASSERT_TRUE(json) << o.out;
     EXPECT_EQ(plat::JsonInt(*json, "frames", -1), 50);
     EXPECT_NEAR(plat::JsonFloat(*json, "time", -1), 1.0f, 1e-6f);
+}
+
+TEST_F(AppRun, DumpStateEscapesSavedTextThatIsNotUtf8) {
+    fs::create_directories(dir / "data");
+    {
+        plat::PreferenceStore prefs((dir / "data" / "prefs.sqlite3").string());
+        prefs.SetString("name\xFF", "Bolt\xC3");
+        prefs.SetString("plain", "\xE2\x82\xAC 5");
+    }
+    const Outcome o = Run("--headless --seconds 0.2 --dump-state");
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto json = plat::ParseJson(o.out, "stdout");
+    ASSERT_TRUE(json) << o.out;
+    const plat::Json* store = plat::JsonMember(*json, "store");
+    ASSERT_NE(store, nullptr) << o.out;
+    EXPECT_EQ(plat::JsonString(*store, "name\\xFF", "<missing>"), "Bolt\\xC3");
+    EXPECT_EQ(plat::JsonString(*store, "plain", "<missing>"), "\xE2\x82\xAC 5");
 }
 
 TEST_F(AppRun, InputFileProblemsStopTheRun) {

@@ -1,0 +1,17 @@
+#pragma once
+// Text that must be valid UTF-8 where it goes (JSON output, log lines) but comes from outside
+// (saved keys and values, files) and may not be.
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// True when text is well-formed UTF-8: no stray continuation bytes, no overlong forms, no
+// surrogates, nothing beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
+// The text with every byte that is not part of a well-formed sequence written as "\xNN"
+// (upper-case hex); valid text comes back unchanged.
+std::string EscapeInvalidUtf8(std::string_view text);
+
+} // namespace plat
