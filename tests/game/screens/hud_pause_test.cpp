@@ -81,6 +81,33 @@ TEST(Hud, ThePauseButtonShowsOnlyOncePlayHasStarted) {
     EXPECT_TRUE(w.CanClick("Canvas/FormGamePlay/obj_Start/btnPause"));
 }
 
+TEST(Hud, TheMissMarksAreEmptySlotsUntilAMissIsTaken) {
+    MatchRoad w;
+    w.StartPlaying();
+    FormGamePlay& hud = w.hud();
+    ASSERT_EQ(hud.lst_ImgMiss.size(), 3u);
+    const plat::Color white{1, 1, 1, 1}, red{1, 0, 0, 1};
+    // The cross of a mark shows when its colour differs from the mark's own.
+    auto crossShows = [&](size_t i) {
+        const plat::Image& mark = *hud.lst_ImgMiss[i];
+        const plat::Text* cross = mark.gameObject().ChildByName("txtMiss")->GetComponent<plat::Text>();
+        return cross->gameObject().activeInHierarchy() && !(cross->color == mark.color);
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(hud.lst_ImgMiss[i]->color, white) << i;
+        EXPECT_FALSE(crossShows(i)) << "mark " << i << " reads as an empty slot before any miss";
+    }
+
+    int empty = 0;
+    while (w.gc().SpawnerAt(empty)->OnActive) ++empty;
+    ASSERT_TRUE(w.Click(w.PositionButton(empty))) << "a tap on an empty position is a miss";
+    ASSERT_EQ(w.gc().countMiss, 1);
+    EXPECT_EQ(hud.lst_ImgMiss[0]->color, red);
+    EXPECT_TRUE(crossShows(0)) << "the taken mark shows its cross";
+    EXPECT_FALSE(crossShows(1));
+    EXPECT_FALSE(crossShows(2));
+}
+
 TEST(Pause, PauseAndResumeThroughTheirButtons) {
     std::vector<std::string> heard;
     MatchRoad w(&heard);
