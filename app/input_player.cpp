@@ -1,5 +1,6 @@
 #include "app/input_player.hpp"
 
+#include "app/readable_text.hpp"
 #include "platform/core/convert.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
@@ -22,10 +23,12 @@ bool InputPlayer::QueueDue(plat::Scene& scene, plat::Micros frameTime, std::stri
         if (e.kind == InputEvent::Kind::Click) {
             const plat::ClickCheck check = plat::CheckClick(scene, e.path);
             if (!check.ok) {
-                error = "input line " + std::to_string(e.line) + ": click " + e.path + ": " + check.error;
+                // The reason repeats parts of the path: cut to a longer length.
+                error = "input line " + std::to_string(e.line) + ": click " + Readable(e.path) + ": " +
+                        Readable(check.error, 3 * kEchoChars);
                 return false;
             }
-            plat::Log::Info("input line ", e.line, ": click ", e.path);
+            plat::Log::Info("input line ", e.line, ": click ", Readable(e.path));
             // The input system applies one press or release per frame: the up lands a frame later.
             input.PointerDown(check.screenPoint);
             input.PointerUp(check.screenPoint);

@@ -1,9 +1,10 @@
 #include "app/input_script.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+
+#include "app/readable_text.hpp"
 
 namespace app {
 namespace {
@@ -14,6 +15,16 @@ std::string_view Trim(std::string_view s) {
     const auto last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
 }
+
+std::string Quoted(std::string_view word) { return "\"" + Readable(word) + "\""; }
+
+std::string SecondsText(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
+bool AllPrintable(std::string_view text) { return Readable(text, text.size()) == text; }
 
 // A finite number written in full ("1.5", "-3", "2e1"), nothing after it.
 bool ParseNumber(const std::string& word, double& out) {
@@ -29,7 +40,7 @@ std::optional<InputEvent> ParseLine(std::string_view line, std::string& problem)
     words >> when >> kind;
     InputEvent e;
     if (!ParseNumber(when, e.seconds) || e.seconds < 0)
-        return problem = "expected a time in seconds (0 or more) first, got \"" + when + "\"", std::nullopt;
+        return problem = "expected a time in seconds (0 or more) first, got " + Quoted(when), std::nullopt;
     if (kind.empty()) return problem = "expected tap, down, up or click after the time", std::nullopt;
     if (kind == "click") {
         std::string rest;
@@ -37,17 +48,18 @@ std::optional<InputEvent> ParseLine(std::string_view line, std::string& problem)
         e.kind = InputEvent::Kind::Click;
         e.path = std::string(Trim(rest));
         if (e.path.empty()) return problem = "click needs an object path", std::nullopt;
+        if (!AllPrintable(e.path)) return problem = "click path " + Quoted(e.path) + " holds a byte that is not printable", std::nullopt;
         return e;
     }
     if (kind == "tap") e.kind = InputEvent::Kind::Tap;
     else if (kind == "down") e.kind = InputEvent::Kind::Down;
     else if (kind == "up") e.kind = InputEvent::Kind::Up;
-    else return problem = "unknown event \"" + kind + "\" (tap, down, up or click)", std::nullopt;
+    else return problem = "unknown event " + Quoted(kind) + " (tap, down, up or click)", std::nullopt;
     std::string xs, ys, extra;
     words >> xs >> ys >> extra;
     double x = 0, y = 0;
     if (!ParseNumber(xs, x) || !ParseNumber(ys, y)) return problem = kind + " needs two numbers X Y", std::nullopt;
-    if (!extra.empty()) return problem = "unexpected \"" + extra + "\" after " + kind + " X Y", std::nullopt;
+    if (!extra.empty()) return problem = "unexpected " + Quoted(extra) + " after " + kind + " X Y", std::nullopt;
     if (std::abs(x) > 1e6 || std::abs(y) > 1e6) return problem = "point out of range", std::nullopt;
     e.x = static_cast<float>(x);
     e.y = static_cast<float>(y);
@@ -76,9 +88,13 @@ std::optional<std::vector<InputEvent>> ParseInputScript(std::string_view text, s
             return std::nullopt;
         }
         event->line = number;
+        if (!events.empty() && event->seconds < events.back().seconds) {
+            error = "line " + std::to_string(number) + ": time " + SecondsText(event->seconds) + " comes before line " +
+                    std::to_string(events.back().line) + "'s " + SecondsText(events.back().seconds) + " (lines go in time order)";
+            return std::nullopt;
+        }
         events.push_back(std::move(*event));
     }
-    std::stable_sort(events.begin(), events.end(), [](const InputEvent& a, const InputEvent& b) { return a.seconds < b.seconds; });
     return events;
 }
 

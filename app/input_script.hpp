@@ -6,7 +6,8 @@
 //   SECONDS click PATH   a tap at the centre of the element at PATH ("Canvas/FormMenu/btnPlay",
 //                        "name[k]" for the k-th sibling of one name); an error when the path is
 //                        missing or another element would receive the tap
-// "#" starts a comment; blank lines are fine. Events run in time order (lines of one time in file order).
+// "#" starts a comment; blank lines are fine. Lines go in time order (lines of one time run in file
+// order): a line earlier than the one before it is an error, as is a time that is not finite.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ struct InputEvent {
     int line = 0;       // where it was written, for messages
 };
 
-// The events, sorted by time; or none with `error` naming the first bad line ("line 3: ...").
+// The events in file order; or none with `error` naming the first bad line ("line 3: ...").
 std::optional<std::vector<InputEvent>> ParseInputScript(std::string_view text, std::string& error);
 
 } // namespace app

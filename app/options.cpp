@@ -1,17 +1,21 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
+#include "app/readable_text.hpp"
+
 namespace app {
 namespace {
-bool ParseDouble(std::string_view text, double& out) {
+// A finite number of seconds, 0 or more ("inf" and "nan" are refused).
+bool ParseSeconds(std::string_view text, double& out) {
     if (text.empty()) return false;
     std::string copy(text);
     char* end = nullptr;
     out = std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size() && out >= 0;
+    return end == copy.c_str() + copy.size() && std::isfinite(out) && out >= 0;
 }
 template <class Int> bool ParseInt(std::string_view text, Int& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -47,6 +51,17 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             out = argv[++i];
             return true;
         };
+        // A file or folder name: an empty one would silently mean "not given".
+        auto name = [&](std::string& out, const char* what) {
+            std::string_view text;
+            if (!value(text)) return false;
+            if (text.empty()) {
+                error = std::string(arg) + " needs " + what + ", not an empty text";
+                return false;
+            }
+            out = text;
+            return true;
+        };
         std::string_view v;
         if (arg == "--headless") {
             o.headless = true;
@@ -59,7 +74,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, s)) return error = "--seconds takes a non-negative number", std::nullopt;
+            if (!ParseSeconds(v, s)) return error = "--seconds takes a finite number, 0 or more", std::nullopt;
             o.seconds = s;
         } else if (arg == "--seed") {
             unsigned s = 0;
@@ -73,26 +88,23 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, o.size)) return error = "--size takes WxH, each 16..4096 pixels", std::nullopt;
         } else if (arg == "--data-dir") {
-            if (!value(v)) return std::nullopt;
-            o.dataDir = v;
+            if (!name(o.dataDir, "a folder name")) return std::nullopt;
         } else if (arg == "--config") {
-            if (!value(v)) return std::nullopt;
-            o.configFile = v;
+            if (!name(o.configFile, "a file name")) return std::nullopt;
         } else if (arg == "--input") {
-            if (!value(v)) return std::nullopt;
-            o.inputFile = v;
+            if (!name(o.inputFile, "a file name")) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             Screenshot shot{std::string(v), 0};
             if (const auto at = v.rfind('@'); at != std::string_view::npos) {
                 shot.file = v.substr(0, at);
-                if (!ParseDouble(v.substr(at + 1), shot.atSeconds))
-                    return error = "--screenshot FILE@S: S must be a non-negative number", std::nullopt;
+                if (!ParseSeconds(v.substr(at + 1), shot.atSeconds))
+                    return error = "--screenshot FILE@S: S must be a finite number, 0 or more", std::nullopt;
             }
             if (shot.file.empty()) return error = "--screenshot needs a file name", std::nullopt;
             o.screenshots.push_back(shot);
         } else {
-            error = "unknown option " + std::string(arg);
+            error = "unknown option \"" + Readable(arg) + "\"";
             return std::nullopt;
         }
     }

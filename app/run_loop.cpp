@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/input_player.hpp"
+#include "app/readable_text.hpp"
 #include "app/scene_assembly.hpp"
 #include "app/state_dump.hpp"
 #include "platform/audio/audio_output.hpp"
@@ -32,16 +33,22 @@ constexpr auto kMinWindowFrame = std::chrono::milliseconds(4); // when vsync doe
 
 std::optional<std::vector<InputEvent>> LoadInput(const std::string& file) {
     if (file.empty()) return std::vector<InputEvent>{};
+    const std::string option = "--input " + Readable(file);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        std::fprintf(stderr, "%s: is a folder, not a file\n", option.c_str());
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "--input %s: cannot read the file\n", file.c_str());
+        std::fprintf(stderr, "%s: cannot read the file\n", option.c_str());
         return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
     std::string error;
     auto events = ParseInputScript(text.str(), error);
-    if (!events) std::fprintf(stderr, "--input %s: %s\n", file.c_str(), error.c_str());
+    if (!events) std::fprintf(stderr, "%s: %s\n", option.c_str(), error.c_str());
     return events;
 }
 
@@ -78,7 +85,7 @@ public:
 
         scene_.RaiseApplicationQuit();
         if (!failed_ && !shots_.empty()) {
-            plat::Log::Error("screenshot ", shots_.Next().file, " at ", shots_.Next().atSeconds, " s was not taken: the run ended at ",
+            plat::Log::Error("screenshot ", Readable(shots_.Next().file), " at ", shots_.Next().atSeconds, " s was not taken: the run ended at ",
                              plat::Time::unscaledTime(), " s");
             failed_ = true;
         }
@@ -135,9 +142,10 @@ private:
         while (shots_.Due(now)) {
             std::string error;
             if (display_->SavePng(shots_.Next().file, error)) {
-                plat::Log::Info("screenshot ", shots_.Next().file, " at ", plat::Time::unscaledTime(), " s");
+                plat::Log::Info("screenshot ", Readable(shots_.Next().file), " at ", plat::Time::unscaledTime(), " s");
             } else {
-                plat::Log::Error("screenshot: ", error);
+                // The reason names the file again (SDL's own words): cut to a longer length.
+                plat::Log::Error("screenshot ", Readable(shots_.Next().file), ": ", Readable(error, 3 * kEchoChars));
                 failed_ = true;
             }
             shots_.Pop();

@@ -142,6 +142,17 @@ TEST_F(AppRun, InputFileProblemsStopTheRun) {
     EXPECT_EQ(o.code, 2);
     EXPECT_NE(o.err.find("cannot read"), std::string::npos) << o.err;
 
+    fs::create_directories(dir / "inputs");
+    o = Run("--headless --input inputs --screenshot never.png@0");
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.err.find("--input inputs: is a folder, not a file"), std::string::npos) << o.err;
+    EXPECT_FALSE(fs::exists(dir / "never.png"));
+
+    Write("order.txt", "0.5 tap 10 10\n0.2 tap 10 10\n");
+    o = Run("--headless --input order.txt");
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.err.find("--input order.txt: line 2: time 0.2 comes before line 1's 0.5"), std::string::npos) << o.err;
+
     Write("click.txt", "0.1 click Canvas/btnNowhere\n");
     o = Run("--headless --input click.txt --seconds 1");
     EXPECT_EQ(o.code, 1);
@@ -155,9 +166,22 @@ TEST_F(AppRun, AScreenshotPastTheEndIsAFailure) {
 }
 
 TEST_F(AppRun, BadOptionsExitWithUsage) {
-    const Outcome o = Run("--fps zero");
-    EXPECT_EQ(o.code, 2);
-    EXPECT_NE(o.err.find("usage:"), std::string::npos) << o.err;
+    const struct {
+        const char* args;
+        const char* error;
+    } cases[] = {
+        {"--fps zero", "--fps takes 1..1000"},
+        {"--headless --seconds inf", "--seconds takes a finite number"},
+        {"--headless --screenshot a.png@nan", "--screenshot FILE@S: S must be a finite number"},
+        {"--headless --data-dir ''", "--data-dir needs a folder name"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Run(c.args);
+        EXPECT_EQ(o.code, 2) << c.args;
+        EXPECT_EQ(o.err.rfind(c.error, 0), 0u) << "the first line names the option: " << o.err;
+        EXPECT_NE(o.err.find("usage:"), std::string::npos) << o.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "data")) << "nothing is saved when the command line is wrong";
 }
 
 } // namespace

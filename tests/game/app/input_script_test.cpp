@@ -42,14 +42,14 @@ TEST(InputScript, ReadsEveryKindOfLine) {
     }
 }
 
-TEST(InputScript, EventsRunInTimeOrderKeepingFileOrderForTies) {
+TEST(InputScript, LinesOfOneTimeKeepTheirFileOrder) {
     std::string error;
-    auto events = app::ParseInputScript("2 tap 1 1\n1 down 2 2\n1 up 3 3\n", error);
-    ASSERT_TRUE(events);
+    auto events = app::ParseInputScript("1 down 2 2\n1 up 3 3\n2 tap 1 1\n", error);
+    ASSERT_TRUE(events) << error;
     ASSERT_EQ(events->size(), 3u);
-    EXPECT_EQ((*events)[0].line, 2);
-    EXPECT_EQ((*events)[1].line, 3);
-    EXPECT_EQ((*events)[2].line, 1);
+    EXPECT_EQ((*events)[0].line, 1);
+    EXPECT_EQ((*events)[1].line, 2);
+    EXPECT_EQ((*events)[2].line, 3);
 
     EXPECT_TRUE(app::ParseInputScript("", error)->empty());
     EXPECT_TRUE(app::ParseInputScript("# nothing\n   \n", error)->empty());
@@ -71,12 +71,25 @@ TEST(InputScript, ABadLineIsNamed) {
         {"1 tap 1 2 3\n", "line 1: unexpected \"3\""},
         {"1 tap 1e9 2\n", "line 1: point out of range"},
         {"# ok\n1 click   # no path\n", "line 2: click needs an object path"},
+        {"inf tap 1 1\n", "line 1: expected a time"},
+        {"1e999 tap 1 1\n", "line 1: expected a time"},
+        {"2 tap 1 1\n# later\n1.5 tap 1 1\n", "line 3: time 1.5 comes before line 1's 2 (lines go in time order)"},
+        {"0 tap 1 1\n3 down 1 1\n3 up 1 1\n2.5 tap 1 1\n", "line 4: time 2.5 comes before line 3's 3"},
+        {"1 click Canvas/btn\x07Play\n", "line 1: click path \"Canvas/btn\\x07Play\" holds a byte that is not printable"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(app::ParseInputScript(c.text, error)) << c.text;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
     }
+}
+
+TEST(InputScript, EchoedWordsAreCutAndEscaped) {
+    std::string error;
+    EXPECT_FALSE(app::ParseInputScript("1 " + std::string(100, 'w') + " 1 1\n", error));
+    EXPECT_EQ(error, "line 1: unknown event \"" + std::string(60, 'w') + "...\" (tap, down, up or click)");
+    EXPECT_FALSE(app::ParseInputScript("\x1b[2J tap 1 1\n", error));
+    EXPECT_EQ(error, "line 1: expected a time in seconds (0 or more) first, got \"\\x1b[2J\"");
 }
 
 } // namespace

@@ -56,14 +56,19 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         std::vector<const char*> args;
         const char* error;
     } cases[] = {
-        {{"--bogus"}, "unknown option --bogus"},
+        {{"--bogus"}, "unknown option \"--bogus\""},
         {{"--seconds"}, "--seconds needs a value"},
-        {{"--seconds", "-1"}, "--seconds takes a non-negative number"},
-        {{"--seconds", "2x"}, "--seconds takes a non-negative number"},
+        {{"--seconds", "-1"}, "--seconds takes a finite number, 0 or more"},
+        {{"--seconds", "2x"}, "--seconds takes a finite number, 0 or more"},
+        {{"--seconds", "inf"}, "--seconds takes a finite number, 0 or more"},
+        {{"--seconds", "nan"}, "--seconds takes a finite number, 0 or more"},
+        {{"--seconds", "1e999"}, "--seconds takes a finite number, 0 or more"},
         {{"--seed", "abc"}, "--seed takes a whole number"},
         {{"--fps", "0"}, "--fps takes 1..1000"},
         {{"--fps", "5000"}, "--fps takes 1..1000"},
-        {{"--screenshot", "a.png@soon"}, "S must be a non-negative number"},
+        {{"--screenshot", "a.png@soon"}, "S must be a finite number, 0 or more"},
+        {{"--screenshot", "a.png@inf"}, "S must be a finite number, 0 or more"},
+        {{"--screenshot", "a.png@-0.5"}, "S must be a finite number, 0 or more"},
         {{"--screenshot", "@1"}, "--screenshot needs a file name"},
         {{"--input"}, "--input needs a value"},
         {{"--size", "1280"}, "--size takes WxH, each 16..4096 pixels"},
@@ -75,12 +80,25 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--size", "5000x720"}, "--size takes WxH"},
         {{"--size", "15x720"}, "--size takes WxH"},
         {{"--size"}, "--size needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a folder name, not an empty text"},
+        {{"--input", ""}, "--input needs a file name, not an empty text"},
+        {{"--config", ""}, "--config needs a file name, not an empty text"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, error)) << c.args[0];
         EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error;
     }
+}
+
+TEST(Options, AnUnknownOptionIsEchoedReadably) {
+    std::string error;
+    const std::string longArg = "--" + std::string(200, 'x');
+    EXPECT_FALSE(Parse({longArg.c_str()}, error));
+    EXPECT_EQ(error, "unknown option \"--" + std::string(58, 'x') + "...\"");
+
+    EXPECT_FALSE(Parse({"--a\x1b[2Jb"}, error));
+    EXPECT_EQ(error, "unknown option \"--a\\x1b[2Jb\"");
 }
 
 } // namespace
