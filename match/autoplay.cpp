@@ -12,6 +12,7 @@
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/input.hpp"
 #include "screens/form_game_play.hpp"
+#include "screens/form_pause.hpp"
 #include "screens/screen_lookup.hpp"
 
 MatchAutoplay& AddMatchAutoplay(plat::Scene& scene, std::uint32_t seed) {
@@ -21,6 +22,8 @@ MatchAutoplay& AddMatchAutoplay(plat::Scene& scene, std::uint32_t seed) {
 bool MatchAutoplay::InMatch() const {
     const GameController* gc = GameController::instance;
     if (!gc || gc->isGameOver) return false;
+    // A player does not tap a paused match, even while the pause form fades in and lets taps through.
+    if (const FormPause* pause = Screens::Find<FormPause>(scene()); pause && pause->isOpened) return false;
     if (gc->isIntroed) return true;
     const FormGamePlay* hud = Screens::Find<FormGamePlay>(scene());
     return hud && hud->isOpened;

@@ -2,7 +2,8 @@
 // --autoplay's hand in a match: it taps each standing enemy's position button after a human-like
 // reaction time, one tap at a time, and now and then taps an empty position instead (a miss). Its
 // taps go through the scene's input system at the button's centre, as a player's do, so a button
-// under another screen is not tapped. Screens, and starting matches, are the screens autoplayer's.
+// under another screen is not tapped; while the pause form is opening or open it taps nothing.
+// Screens, and starting matches, are the screens autoplayer's.
 #include <array>
 #include <cstdint>
 

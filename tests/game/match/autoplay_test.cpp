@@ -66,6 +66,33 @@ TEST(Autoplay, TapsLikeAPlayerAndNotThroughAScreenOverThePlayfield) {
     EXPECT_GE(player.taps(), 1);
 }
 
+TEST(Autoplay, LeavesThePlayfieldAloneWhileThePauseFormOpensOrIsOpen) {
+    MatchWorld m;
+    m.StartPlaying();
+    MatchAutoplay& player = AddMatchAutoplay(m.scene(), 11);
+    player.reactionMinMs = player.reactionMaxMs = 100; // sure to be due within the pause's fade-in
+    player.slowPercent = 0;
+    player.missPercent = 0;
+    auto standing = [&] {
+        for (int p = 0; p < 6; ++p)
+            if (m.spawner(p).OnActive) return true;
+        return false;
+    };
+    for (int i = 0; i < 500 && !standing(); ++i) m.Step();
+    ASSERT_TRUE(standing()) << "a scoring enemy stands";
+    const int taps = player.taps();
+    m.gc().PauseGame(true);
+    FormPause& pause = *m.scene().find<FormPause>();
+    ASSERT_TRUE(pause.isOpened);
+    m.Advance(0.2);
+    EXPECT_EQ(player.taps(), taps) << "no tap while the pause form fades in (it lets taps through then)";
+    m.Advance(1);
+    EXPECT_EQ(player.taps(), taps) << "nor while it is open";
+    m.gc().PauseGame(false);
+    m.Advance(1.5);
+    EXPECT_GT(player.taps(), taps) << "play goes on after the resume";
+}
+
 TEST(MatchState, TheDumpHoldsTheMatchFigures) {
     MatchWorld m;
     EXPECT_TRUE(MatchStateJson(nullptr).is_null());
