@@ -33,9 +33,9 @@
 #include "screens/form_rate.hpp"
 #include "screens/form_save_me.hpp"
 #include "screens/form_select_map.hpp"
-#include "screens/form_tutorial.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/screen_lookup.hpp"
+#include "screens/tutorial_steps.hpp"
 #include "services/cc_interface.hpp"
 #include "shop/form_select_gun.hpp"
 #include "shop/form_shop.hpp"
@@ -45,7 +45,6 @@ namespace {
 
 constexpr float kEndWait = 5.5f;       // from the ending shot to the result screen
 constexpr float kResumeDelay = 0.5f;   // from the resume button to "resumeGame"
-constexpr int kTutorialEndsAtOnce = 11; // the third miss ends the match at this tutorial step
 
 using CM = ConfigManager;
 using Counter = std::pair<int (CM::*)() const, void (CM::*)(int)>;
@@ -96,15 +95,6 @@ EnemySpawner* GameController::SpawnerAt(int position) const {
         return nullptr;
     }
     return lstSpawner[static_cast<size_t>(position)].get();
-}
-
-int GameController::TutorialStep() const { return Screens::TutorialStep(scene()); }
-
-void GameController::SetTutorialStep(int step) {
-    if (FormTutorial* tutorial = Screens::Find<FormTutorial>(scene())) {
-        tutorial->idTut = step;
-        tutorial->SaveID();
-    }
 }
 
 void GameController::RevealAchievement(int id) {
@@ -226,7 +216,7 @@ void GameController::GameOver(int id) {
         StartCoroutine(OpenFormGameOver(kEndWait));
     } else if (id == 0) {
         RigWaitDie();
-        if (TutorialStep() == kTutorialEndsAtOnce) StartCoroutine(OpenFormGameOver(kEndWait));
+        if (TutorialSteps::Current(scene()) == TutorialSteps::kThirdMissEnds) StartCoroutine(OpenFormGameOver(kEndWait));
     }
 }
 
@@ -252,7 +242,7 @@ plat::Routine GameController::OpenFormGameOver(float t) {
         if (!isModeTry) {
             FormGameOver* result = Screens::Find<FormGameOver>(scene());
             if (!result || !result->isOpened) {
-                if (result && TutorialStep() != kTutorialEndsAtOnce) ++result->countMatchShowAds;
+                if (result && TutorialSteps::Current(scene()) != TutorialSteps::kThirdMissEnds) ++result->countMatchShowAds;
                 if (hub) hub->ShowAds();
                 if (result) result->Open();
             }

@@ -193,8 +193,6 @@ private:
     void WhitenMissMarks();
     void ClearPositionFlags();
     void RevealAchievement(int id);
-    int TutorialStep() const;
-    void SetTutorialStep(int step);
     ListSound* Bank() const; // `listSound`, or the scene's bank
     void PlayOnBank(SoundClip ListSound::*clip);
     void PlayClick();      // the first gun clip, every button's click

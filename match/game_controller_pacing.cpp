@@ -12,6 +12,7 @@
 #include "platform/core/time.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/screen_lookup.hpp"
+#include "screens/tutorial_steps.hpp"
 
 namespace {
 
@@ -60,7 +61,7 @@ void GameController::RandomFirstSpawn() {
         spawner->isSpawned = true;
     }
     Send(GameConstaint::KeyEvent::SpawnEnemy, std::to_string(p));
-    if (TutorialStep() == 5) StartCoroutine(IEOpenTutorial());
+    if (TutorialSteps::Current(scene()) == TutorialSteps::kIntroEnemy) StartCoroutine(IEOpenTutorial());
 }
 
 plat::Routine GameController::IEOpenTutorial() {

@@ -17,6 +17,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "screens/tutorial_steps.hpp"
 
 namespace {
 
@@ -52,7 +53,7 @@ void GameController::OnClickBtnTarget(int id) {
 
 void GameController::IntroTap(int id) {
     EnemySpawner* spawner = SpawnerAt(id);
-    if (!spawner || !spawner->OnActive || TutorialStep() == 5) return;
+    if (!spawner || !spawner->OnActive || TutorialSteps::Current(scene()) == TutorialSteps::kIntroEnemy) return;
     Enemy* enemy = spawner->objEnemyOpen.get();
     if (!enemy) return; // nobody stands there
     if (idGunInGame == 1) SpawnEffect(objPaint, &enemy->gameObject(), objParentPaint.get(), false);
@@ -61,8 +62,8 @@ void GameController::IntroTap(int id) {
     if (plat::GameObject* dimmer = frameBlack.get(); dimmer && dimmer->activeInHierarchy()) {
         for (size_t i = 0; i < 2; ++i)
             if (plat::GameObject* hint = enemy->gameObject().Child(i)) hint->SetActive(false);
-        plat::Log::Info("idtut = ", TutorialStep());
-        SetTutorialStep(11);
+        plat::Log::Info("idtut = ", TutorialSteps::Current(scene()));
+        TutorialSteps::Advance(scene(), TutorialSteps::kIntroTap, TutorialSteps::kThirdMissEnds);
         dimmer->SetActive(false);
     }
     PlayOnBank(&ListSound::fight);

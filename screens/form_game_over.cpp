@@ -29,6 +29,7 @@
 #include "screens/game_manager.hpp"
 #include "screens/road_ui.hpp"
 #include "screens/screen_lookup.hpp"
+#include "screens/tutorial_steps.hpp"
 #include "services/cc_interface.hpp"
 #include "services/game_services.hpp"
 #include "shop/form_pack.hpp"
@@ -37,7 +38,6 @@ namespace {
 
 using KDG = GameConstaint::KeyDataGame;
 
-constexpr int kTutorialShopAds = 17; // leaving for the shop asks for an interstitial only after this step
 constexpr int kFormMenu = 1, kFormShop = 2;
 
 std::string Money(int amount) { return Core::Util::Utils::ConvertToMoneyString(std::to_string(amount)); }
@@ -321,7 +321,7 @@ void FormGameOver::BackShop() {
         SetShown(hub->bg, true);
         hub->IEDelayStart(timeMoveOut, kFormShop);
         if (GameController* controller = Controller()) controller->ResetGame();
-        if (hub->TutorialStep() > kTutorialShopAds) LeaveScreenInterstitial();
+        if (TutorialSteps::Current(scene()) > TutorialSteps::kShopAdsAfter) LeaveScreenInterstitial();
     } else if (GameController* controller = Controller()) {
         controller->ResetGame();
     }

@@ -34,25 +34,16 @@
 #include "screens/popup_watch_video.hpp"
 #include "screens/road_ui.hpp"
 #include "screens/screen_lookup.hpp"
+#include "screens/tutorial_steps.hpp"
 #include "services/cc_interface.hpp"
 
 namespace {
 
 constexpr const char* kOpenBoss = "OpenBoss";
-constexpr int kTutorialDone = 25;
-constexpr int kTutorialStoredAsDone = 21; // counts as finished in memory
-constexpr int kTutorialMenuBoss = 22;
 constexpr int kSpecialMissionsTab = 3;
 
 void SetShown(const plat::Ref<plat::GameObject>& object, bool shown) {
     if (plat::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-FormTutorial* Tutorial(const plat::Scene& scene) { return Screens::Find<FormTutorial>(scene); }
-
-int TutorialStep(const plat::Scene& scene) {
-    const FormTutorial* tutorial = Tutorial(scene);
-    return tutorial ? tutorial->idTut : kTutorialDone;
 }
 
 // The float's shortest decimal text: 20 -> "20", 12.5 -> "12.5".
@@ -112,26 +103,26 @@ void FormMenu::Open() {
     CheckNotify();
     CheckShowSpecialMission();
 
-    FormTutorial* tutorial = Tutorial(scene());
+    FormTutorial* tutorial = Screens::Find<FormTutorial>(scene());
     const int step = plat::PlayerPrefs::GetInt(tutorial ? tutorial->keySave : StoredKeys::TutorialStep, 0);
     if (tutorial) tutorial->idTut = step;
     for (size_t i = 0; i < 2; ++i)
         if (plat::RectTransform* boss = Boss(i)) boss->gameObject().SetActive(false);
 
     GameManager* hub = GameManager::instance;
-    if (step >= kTutorialDone) {
+    if (step >= TutorialSteps::kDone) {
         InvokeRepeating(kOpenBoss, RoadContent::kBossFirstWalk, RoadContent::kBossInterval);
         FormDailyReward* daily = Screens::Find<FormDailyReward>(scene());
         if (hub && !hub->isOpenedDaily && daily && !daily->hasGifted) {
             daily->Open();
             hub->isOpenedDaily = true;
         }
-    } else if (step >= 0 && step <= 2) {
+    } else if (TutorialSteps::IsMenuLesson(step)) {
         SetShown(effLogo, false);
         Group().blocksRaycasts = false; // the end of the base fade-in switches it on again
         StartCoroutine(OpenTutorialLater());
-    } else if (step == kTutorialStoredAsDone) {
-        if (tutorial) tutorial->idTut = kTutorialDone;
+    } else {
+        TutorialSteps::Advance(scene(), TutorialSteps::kStoredAsDone, TutorialSteps::kDone, TutorialSteps::Save::InMemoryOnly);
     }
 
     if (const ConfigManager* store = Store();
@@ -171,7 +162,7 @@ plat::Routine FormMenu::RedressGunLater() {
 
 plat::Routine FormMenu::OpenTutorialLater() {
     co_await plat::Wait(RoadContent::kTutorialDelay);
-    if (FormTutorial* tutorial = Tutorial(scene())) {
+    if (FormTutorial* tutorial = Screens::Find<FormTutorial>(scene())) {
         tutorial->Open();
         tutorial->RenderItem();
     }
@@ -242,7 +233,7 @@ void FormMenu::CheckSale(int id) {
 }
 
 void FormMenu::OpenBoss() {
-    idBossShow = TutorialStep(scene()) == kTutorialStoredAsDone ? 2 : plat::Random::Range(0, 2);
+    idBossShow = TutorialSteps::Current(scene()) == TutorialSteps::kStoredAsDone ? 2 : plat::Random::Range(0, 2);
     try {
         for (size_t i = 0; i < 2; ++i)
             if (plat::RectTransform* boss = Boss(i); boss && boss->gameObject().activeSelf()) return;
@@ -261,8 +252,8 @@ void FormMenu::OpenBoss() {
 }
 
 void FormMenu::TurnOffBoss() {
-    const int step = TutorialStep(scene());
-    if (step == kTutorialStoredAsDone || step == kTutorialMenuBoss) return;
+    const int step = TutorialSteps::Current(scene());
+    if (step == TutorialSteps::kStoredAsDone || step == TutorialSteps::kMenuBoss) return;
     for (size_t i = 0; i < 2; ++i) {
         plat::RectTransform* boss = Boss(i);
         if (!boss || !boss->gameObject().activeSelf()) continue;

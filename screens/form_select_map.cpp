@@ -17,11 +17,11 @@
 #include "screens/popup_unlock_map.hpp"
 #include "screens/road_ui.hpp"
 #include "screens/screen_lookup.hpp"
+#include "screens/tutorial_steps.hpp"
 #include "services/cc_interface.hpp"
 
 namespace {
 constexpr int kVideoMapUnlock = 8;
-constexpr int kTutorialPlayStep = 4;
 constexpr const char* kPulse = "PulseIcon";
 } // namespace
 
@@ -92,11 +92,8 @@ void FormSelectMap::Play() {
     if (hub)
         if (plat::GameObject* menuBg = hub->bg.get()) menuBg->SetActive(false);
     if (GameController* controller = Controller()) controller->StartIntro();
-    if (FormTutorial* tutorial = Screens::Find<FormTutorial>(scene()); tutorial && tutorial->idTut == kTutorialPlayStep) {
-        tutorial->idTut = kTutorialPlayStep + 1;
-        plat::PlayerPrefs::SetInt(tutorial->keySave, tutorial->idTut);
+    if (FormTutorial* tutorial = TutorialSteps::Advance(scene(), TutorialSteps::kMapPlay, TutorialSteps::kIntroEnemy))
         tutorial->Close();
-    }
     if (hub)
         if (plat::GameObject* cover = hub->hudLoadingTry.get()) cover->SetActive(true);
     StartCoroutine(HideCoverAndClose());

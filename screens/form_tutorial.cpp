@@ -21,7 +21,7 @@ void FormTutorial::OnClickContinue() {
 
 void FormTutorial::SkipTutorial() {
     Record("SkipTutorial");
-    idTut = 25;
+    idTut = TutorialSteps::kDone;
     SaveID();
     GameManager* hub = GameManager::instance;
     FormDailyReward* daily = Screens::Find<FormDailyReward>(scene());

@@ -33,6 +33,7 @@
 #include "screens/popup_gift.hpp"
 #include "screens/popup_infor.hpp"
 #include "screens/screen_content.hpp"
+#include "screens/tutorial_steps.hpp"
 #include "services/cc_interface.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/form_pack.hpp"
@@ -117,11 +118,8 @@ void GameManager::OpenFormById(int idOpen) {
     case 5: OpenForm(formMission); break;
     case 6:
         OpenForm(formSelectMap);
-        if (FormTutorial* tutorial = formTutorial.get(); tutorial && tutorial->idTut == 2) {
-            tutorial->idTut = 3;
+        if (FormTutorial* tutorial = TutorialSteps::Advance(scene(), TutorialSteps::kMenuPlay, TutorialSteps::kMapOpened))
             tutorial->RenderItem();
-            tutorial->SaveID();
-        }
         break;
     case 7: OpenForm(formSelectPack); break;
     case 8: OpenForm(formOpenBox); break;
@@ -150,11 +148,6 @@ void GameManager::SetGemAllText() {
         if (plat::Text* t = label.get()) t->text = text;
 }
 
-int GameManager::TutorialStep() const {
-    const FormTutorial* tutorial = formTutorial.get();
-    return tutorial ? tutorial->idTut : 25;
-}
-
 void GameManager::PlayClick() {
     if (ListSound* sounds = ListSound::Instance())
         sounds->PlaySound(ListSound::Entry(sounds->lstAudioGun, 0, "lstAudioGun"));
@@ -178,7 +171,7 @@ void GameManager::OpenMission() { CloseMenuThenOpen(5); }
 void GameManager::OpenBox() { CloseMenuThenOpen(8); }
 
 void GameManager::OnClickPlay() {
-    const bool gunSelection = ScreenContent::kGunSelectionOnRoad && TutorialStep() != 2;
+    const bool gunSelection = ScreenContent::kGunSelectionOnRoad && TutorialSteps::Current(scene()) != TutorialSteps::kMenuPlay;
     CloseMenuThenOpen(gunSelection ? 11 : 6);
 }
 
@@ -242,9 +235,7 @@ void GameManager::BackButton(int id) {
     }
     PlayClick();
     if (id == 2)
-        if (FormTutorial* tutorial = formTutorial.get(); tutorial && tutorial->idTut == 20) {
-            tutorial->idTut = 21;
-            tutorial->SaveID();
+        if (FormTutorial* tutorial = TutorialSteps::Advance(scene(), TutorialSteps::kShopBack, TutorialSteps::kStoredAsDone)) {
             if (plat::GameObject* highlight = tutorial->btBack.get()) highlight->SetActive(false);
             tutorial->Close();
         }
@@ -271,10 +262,7 @@ void GameManager::BackMenuFromInGame() {
 void GameManager::BackConstumeFromInGame() {
     PlayClick();
     if (plat::GameObject* background = bg.get()) background->SetActive(true);
-    if (FormTutorial* tutorial = formTutorial.get(); tutorial && tutorial->idTut == 12) {
-        tutorial->idTut = 13;
-        tutorial->SaveID();
-    }
+    TutorialSteps::Advance(scene(), TutorialSteps::kCostumeInGameOver, TutorialSteps::kCostumeChosen);
     FormGameOver* gameOver = formGameOver.get();
     IEDelayStart(gameOver ? gameOver->timeMoveOut : 0, 2);
     if (GameController* controller = GameController::instance) controller->ResetGame();

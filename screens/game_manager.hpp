@@ -148,8 +148,6 @@ public:
     void BackMenuFromInGame();
     void BackConstumeFromInGame();
 
-    // The tutorial step (the overlay's `idTut`; 25, finished, without an overlay).
-    int TutorialStep() const;
 
 private:
     void CloseMenuThenOpen(int idOpen);

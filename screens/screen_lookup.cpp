@@ -2,7 +2,6 @@
 
 #include "platform/core/game_object.hpp"
 #include "screens/form_select_map.hpp"
-#include "screens/form_tutorial.hpp"
 #include "services/cc_interface.hpp"
 
 namespace Screens {
@@ -13,11 +12,6 @@ GameManager* Hub(const plat::Scene& scene) {
 }
 
 CC_Interface* Services() { return CC_Interface::Current; }
-
-int TutorialStep(const plat::Scene& scene) {
-    const FormTutorial* tutorial = Find<FormTutorial>(scene);
-    return tutorial ? tutorial->idTut : 25;
-}
 
 int MapIndex(const plat::Scene& scene) {
     const FormSelectMap* map = Find<FormSelectMap>(scene);

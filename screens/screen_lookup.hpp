@@ -19,8 +19,6 @@ GameManager* Hub(const plat::Scene& scene);
 // The service hub, or null.
 CC_Interface* Services();
 
-// The tutorial step (25, finished, when the scene has no tutorial overlay).
-int TutorialStep(const plat::Scene& scene);
 // The map chosen in map selection (0 when the scene has none).
 int MapIndex(const plat::Scene& scene);
 

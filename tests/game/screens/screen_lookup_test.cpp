@@ -65,7 +65,7 @@ TEST_F(ScreenLookup, AnEmptySceneAnswersNullAndTheFinishedDefaults) {
     world.Load();
     EXPECT_EQ(Screens::Hub(world.scene()), nullptr);
     EXPECT_EQ(Screens::Find<FormPause>(world.scene()), nullptr);
-    EXPECT_EQ(Screens::TutorialStep(world.scene()), 25);
+    EXPECT_EQ(TutorialSteps::Current(world.scene()), 25);
     EXPECT_EQ(Screens::MapIndex(world.scene()), 0);
 }
 
@@ -75,7 +75,7 @@ TEST_F(ScreenLookup, TutorialStepAndMapIndexReadTheScreensFound) {
     AddHub();
     tutorial.idTut = 7;
     map.idMap = 3;
-    EXPECT_EQ(Screens::TutorialStep(world.scene()), 7);
+    EXPECT_EQ(TutorialSteps::Current(world.scene()), 7);
     EXPECT_EQ(Screens::MapIndex(world.scene()), 3);
 }
 
