@@ -240,12 +240,12 @@ int TweenRunner::Kill(const GameObject& target, bool complete) {
     return EndWhere([&](const detail::TweenCore& t) { return t.targetPtr == &target; }, complete);
 }
 
-int TweenRunner::Kill(std::string_view id, bool complete) {
-    return EndWhere([&](const detail::TweenCore& t) { return t.id == id; }, complete);
+int TweenRunner::KillById(const GameObject& target, std::string_view id, bool complete) {
+    return EndWhere([&](const detail::TweenCore& t) { return t.targetPtr == &target && t.id == id; }, complete);
 }
 
-int TweenRunner::Complete(std::string_view id) { return Kill(id, true); }
 int TweenRunner::Complete(const GameObject& target) { return Kill(target, true); }
+int TweenRunner::CompleteById(const GameObject& target, std::string_view id) { return KillById(target, id, true); }
 
 int TweenRunner::KillAll(bool complete) {
     return EndWhere([](const detail::TweenCore&) { return true; }, complete);
@@ -262,22 +262,26 @@ int TweenRunner::CountActive() const {
 
 // ---- Engine-wide operations ----
 
+namespace {
+// None when the target's scene never made a tween.
+TweenRunner* RunnerOf(const GameObject& target) { return target.scene().FindExtension<TweenRunner>(); }
+} // namespace
+
 TweenRunner* Tweens::Current() {
     Scene* scene = Scene::Current();
     return scene ? &scene->Extension<TweenRunner>() : nullptr;
 }
 
 int Tweens::Kill(const GameObject& target, bool complete) {
-    auto* runner = target.scene().FindExtension<TweenRunner>();
+    auto* runner = RunnerOf(target);
     return runner ? runner->Kill(target, complete) : 0;
 }
 
-int Tweens::Kill(std::string_view id, bool complete) {
-    auto* runner = Current();
-    return runner ? runner->Kill(id, complete) : 0;
+int Tweens::KillById(const GameObject& target, std::string_view id, bool complete) {
+    auto* runner = RunnerOf(target);
+    return runner ? runner->KillById(target, id, complete) : 0;
 }
 
-int Tweens::Complete(std::string_view id) { return Kill(id, true); }
 int Tweens::Complete(const GameObject& target) { return Kill(target, true); }
 
 int Tweens::KillAll(bool complete) {
@@ -286,7 +290,7 @@ int Tweens::KillAll(bool complete) {
 }
 
 bool Tweens::IsTweening(const GameObject& target) {
-    auto* runner = target.scene().FindExtension<TweenRunner>();
+    auto* runner = RunnerOf(target);
     return runner && runner->IsTweening(target);
 }
 

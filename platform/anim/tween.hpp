@@ -13,6 +13,10 @@
 // - it runs whatever the active state of its target; only a kill, a complete, a pool despawn or a
 //   destroy of its target stops it. A kill fires no on-complete; a complete fires it once.
 //
+// Ids belong to the tween's target: two objects may each have a tween "0", and a kill by id
+// names the target too (Tweens::KillById(boss, 0)), so it never reaches another owner's tweens.
+// A tween without a target cannot be reached by id; keep its handle.
+//
 // `Tween` is a weak handle: keep it as long as you like, calls on an ended tween do nothing.
 #include <cmath>
 #include <cstdint>
@@ -116,6 +120,7 @@ public:
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& OnComplete(std::function<void()> fn);
     Tween& OnUpdate(std::function<void()> fn);
+    // An id among its target's tweens (see the top of this file).
     Tween& SetId(std::string id);
     Tween& SetId(int id); // the id is its decimal text: SetId(3) and SetId("3") are the same id
     Tween& SetTarget(GameObject* target);
@@ -158,9 +163,9 @@ public:
 
     // Each returns how many tweens it ended.
     int Kill(const GameObject& target, bool complete = false);
-    int Kill(std::string_view id, bool complete = false);
-    int Complete(std::string_view id);
+    int KillById(const GameObject& target, std::string_view id, bool complete = false);
     int Complete(const GameObject& target);
+    int CompleteById(const GameObject& target, std::string_view id);
     int KillAll(bool complete = false);
     bool IsTweening(const GameObject& target) const;
     int CountActive() const;
@@ -174,15 +179,17 @@ private:
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_; // creation order
 };
 
-// Engine-wide operations; by id they act on the current scene, by target on the target's scene.
+// Engine-wide operations: by target (and id) on the target's scene, the rest on the current scene.
 class Tweens {
 public:
     static int Kill(const GameObject& target, bool complete = false);
-    static int Kill(std::string_view id, bool complete = false);
-    static int Kill(int id, bool complete = false) { return Kill(std::to_string(id), complete); }
-    static int Complete(std::string_view id);
-    static int Complete(int id) { return Complete(std::to_string(id)); }
+    static int KillById(const GameObject& target, std::string_view id, bool complete = false);
+    static int KillById(const GameObject& target, int id, bool complete = false) {
+        return KillById(target, std::to_string(id), complete);
+    }
     static int Complete(const GameObject& target);
+    static int CompleteById(const GameObject& target, std::string_view id) { return KillById(target, id, true); }
+    static int CompleteById(const GameObject& target, int id) { return KillById(target, id, true); }
     static int KillAll(bool complete = false);
     static bool IsTweening(const GameObject& target);
     static int CountActive();

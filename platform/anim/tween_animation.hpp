@@ -30,7 +30,7 @@ public:
     Ease easeType = kDefaultEase;
     int loops = 1;                   // -1: endless
     LoopType loopType = LoopType::Restart;
-    std::string id;                  // the tween's id, for Tweens::Kill(id)
+    std::string id;                  // the tween's id among this object's tweens (Tweens::KillById)
     bool autoPlay = true;
     bool autoKill = true;
     Event<> onComplete;

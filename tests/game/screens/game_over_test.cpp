@@ -8,9 +8,12 @@
 
 #include "core/game_constaint.hpp"
 #include "match/character_item.hpp"
+#include "platform/anim/tween.hpp"
+#include "platform/anim/tween_animation.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/anim/skeleton_graphic.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/form_download.hpp"
 #include "screens/form_game_over.hpp"
@@ -237,6 +240,28 @@ TEST(DoubleCoins, TheDoublingCountsUpAndCanBeTakenOncePerScreen) {
     const int before = w.store().Coin();
     w.over().AddDoubleCoin();
     EXPECT_EQ(w.store().Coin(), before + 10) << "the next result screen can double again";
+}
+
+TEST(DoubleCoins, TheCertificatesTweenIdIsItsOwnNotTheMenuBosses) {
+    ResultWorld w;
+    FormMenu& menu = w.Get<FormMenu>();
+    w.Script({0});
+    menu.OpenBoss(); // boss 0 walks in for 8 s, then back under the tween id "0"
+    plat::GameObject& boss = menu.objBoss[0]->gameObject();
+    w.Advance(7);
+    w.over().indexRdMatchShowX2 = 1;
+    w.Open(50, 10);
+    w.Advance(1.02);
+    ASSERT_TRUE(menu.objBoss[0]->anchoredPosition.x < -280 && plat::Tweens::IsTweening(boss)) << "walking back";
+    w.over().AddDoubleCoin(); // the certificate punches under its tween id "0"
+    plat::GameObject& certificate = *w.over().img_Certificate.get();
+    const plat::Tween punch = certificate.GetComponent<plat::TweenAnimation>()->tween();
+    ASSERT_TRUE(punch.IsActive());
+
+    EXPECT_EQ(plat::Tweens::KillById(boss, 0), 1);
+    EXPECT_TRUE(punch.IsActive()) << "the boss's id does not reach the certificate";
+    EXPECT_EQ(plat::Tweens::KillById(certificate, "0"), 1);
+    EXPECT_FALSE(punch.IsActive());
 }
 
 TEST(DoubleCoins, CountUpStep) {

@@ -135,9 +135,10 @@ TEST_F(TweenAnimationTest, TheIdAndTheObjectReachItsTween) {
     auto& a = MakeScaler("a", true, true);
     a.id = "1";
     auto& b = MakeScaler("b", true, true);
+    b.id = "1";
     world.Load();
     world.Step(3);
-    EXPECT_EQ(plat::Tweens::Kill("1"), 1);
+    EXPECT_EQ(plat::Tweens::KillById(a.gameObject(), "1"), 1);
     EXPECT_EQ(plat::Tweens::Kill(b.gameObject()), 1);
     world.Step(10);
     EXPECT_EQ(completions, 0);

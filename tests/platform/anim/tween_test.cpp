@@ -164,19 +164,38 @@ TEST_F(TweenTest, CompleteBeforeTheDelayEndsReadsTheStartAndJumpsToTheEnd) {
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(TweenTest, KillByIdLeavesTheOtherTweensOfTheSameTarget) {
+TEST_F(TweenTest, IdsBelongToTheirTargetAndKillOnlyThere) {
     auto& boss = Object("boss");
-    auto& other = Object("other");
+    auto& certificate = Object("certificate");
     plat::DOLocalMoveX(boss.transform(), 10, 0.1f).SetId("0").SetEase(Ease::Linear);
     plat::DOScaleX(boss.transform(), 2, 0.1f).SetId("1").SetEase(Ease::Linear);
-    plat::DOLocalMoveY(other.transform(), 10, 0.1f).SetId(0).SetEase(Ease::Linear); // int ids are their text
+    plat::DOLocalMoveY(certificate.transform(), 10, 0.1f).SetId(0).SetEase(Ease::Linear); // int ids are their text
+    float unowned = 0;
+    Linear(unowned, 10, 0.1f).SetId("0");
     world.Step(5);
-    EXPECT_EQ(Tweens::Kill("0"), 2);
-    EXPECT_EQ(Tweens::Kill("nobody"), 0);
+    EXPECT_EQ(Tweens::KillById(boss, "0"), 1);
+    EXPECT_EQ(Tweens::KillById(boss, "nobody"), 0);
+    EXPECT_EQ(Tweens::KillById(boss, "0"), 0) << "already gone";
     world.Step(5);
     EXPECT_FLOAT_EQ(boss.transform().localPosition.x, 5);
-    EXPECT_FLOAT_EQ(other.transform().localPosition.y, 5);
     EXPECT_EQ(boss.transform().localScale.x, 2);
+    EXPECT_EQ(certificate.transform().localPosition.y, 10) << "the other owner's \"0\" ran on";
+    EXPECT_EQ(unowned, 10) << "a tween without a target is reached by its handle only";
+}
+
+TEST_F(TweenTest, CompleteByIdJumpsOnlyThatTweenToItsEnd) {
+    auto& a = Object("a");
+    auto& b = Object("b");
+    int completions = 0;
+    plat::DOLocalMoveX(a.transform(), 10, 1).SetId(7).OnComplete([&] { ++completions; });
+    plat::DOLocalMoveY(a.transform(), 10, 1);
+    plat::DOLocalMoveX(b.transform(), 10, 1).SetId(7).OnComplete([&] { ++completions; });
+    world.Step(1);
+    EXPECT_EQ(Tweens::CompleteById(a, 7), 1);
+    EXPECT_EQ(a.transform().localPosition.x, 10);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(Tweens::IsTweening(a)) << "its tween without the id goes on";
+    EXPECT_LT(b.transform().localPosition.x, 1) << "the other owner's 7 goes on";
 }
 
 TEST_F(TweenTest, KillByTargetEndsOnlyThatObjectsTweens) {
