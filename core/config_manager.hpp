@@ -175,6 +175,8 @@ public:
     void SetBoughtPack2(int v) { Store(_boughtPack2, keyBoughtPack2, v); }
     int BoughtPack3() const { return _boughtPack3; }
     void SetBoughtPack3(int v) { Store(_boughtPack3, keyBoughtPack3, v); }
+    // Every bundle pack is bought (the pack button then only says so, and its badge hides).
+    bool AllPacksBought() const { return _boughtPack1 == 1 && _boughtPack2 == 1 && _boughtPack3 == 1; }
 
     // Special-mission counters.
     int MatchPoint1000() const { return matchPoint1000; }

@@ -125,9 +125,8 @@ void FormMenu::Open() {
         TutorialSteps::Advance(scene(), TutorialSteps::kStoredAsDone, TutorialSteps::kDone, TutorialSteps::Save::InMemoryOnly);
     }
 
-    if (const ConfigManager* store = Store();
-        store && store->BoughtPack1() == 1 && store->BoughtPack2() == 1 && store->BoughtPack3() == 1)
-        SetShown(notifyPack, false);
+    const ConfigManager* store = Store();
+    SetShown(notifyPack, store && !store->AllPacksBought()); // while some pack is still for sale
     CheckSale(CC_Interface::Current ? CC_Interface::Current->saleEnable : 0);
     if (const SetAspectRatio* ratio = SetAspectRatio::current; ratio && (ratio->indexScreen == 5 || ratio->indexScreen == 6))
         if (plat::Image* special = imgSpecial.get())

@@ -197,8 +197,7 @@ void GameManager::OpenLuckyWheel() {
 void GameManager::OpenSelectPack() {
     PlayClick();
     const ConfigManager* store = ConfigManager::instance;
-    const bool allBought = store && store->BoughtPack1() == 1 && store->BoughtPack2() == 1 && store->BoughtPack3() == 1;
-    if (allBought) {
+    if (store && store->AllPacksBought()) {
         if (PopupInfor* popup = popUpInfor.get()) {
             if (plat::Text* text = popup->txtInfor.get()) text->text = kPacksAllBought;
             popup->Open();

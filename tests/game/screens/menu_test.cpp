@@ -233,12 +233,37 @@ TEST(MenuBadges, BadgesFollowTheirCountersAndTheCloseHidesThem) {
     EXPECT_FALSE(Shown(menu.effLogo));
 }
 
-TEST(MenuBadges, PackBadgeHidesOnceEveryPackIsBought) {
-    RoadWorld w([] {
-        for (const char* key : {"BoughtPack1", "BoughtPack2", "BoughtPack3"}) plat::PlayerPrefs::SetInt(key, 1);
-    });
+TEST(MenuBadges, ThePackBadgeShowsWhileSomePackIsNotBought) {
+    struct Case {
+        int bought1, bought2, bought3;
+        bool badge;
+    };
+    for (const Case c : {Case{0, 0, 0, true}, Case{1, 0, 0, true}, Case{0, 1, 1, true}, Case{1, 1, 0, true},
+                         Case{1, 1, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.bought1 << c.bought2 << c.bought3);
+        RoadWorld w([&] {
+            StoreTutorialStep(25);
+            plat::PlayerPrefs::SetInt("BoughtPack1", c.bought1);
+            plat::PlayerPrefs::SetInt("BoughtPack2", c.bought2);
+            plat::PlayerPrefs::SetInt("BoughtPack3", c.bought3);
+        });
+        w.StartUp();
+        EXPECT_EQ(Shown(w.Get<FormMenu>().notifyPack), c.badge);
+    }
+}
+
+TEST(MenuBadges, ThePackBadgeHidesAtTheOpeningAfterTheLastPackIsBought) {
+    RoadWorld w([] { StoreTutorialStep(25); });
     w.StartUp();
-    EXPECT_FALSE(Shown(w.Get<FormMenu>().notifyPack));
+    FormMenu& menu = w.Get<FormMenu>();
+    ASSERT_TRUE(Shown(menu.notifyPack));
+    w.store().SetBoughtPack1(1);
+    w.store().SetBoughtPack2(1);
+    w.store().SetBoughtPack3(1);
+    menu.Close();
+    w.Advance(0.4);
+    menu.Open();
+    EXPECT_FALSE(Shown(menu.notifyPack));
 }
 
 TEST(MenuTitle, TheTitleHandlerIsAddedOnceAndHandsOverToItsLoop) {
