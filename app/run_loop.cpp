@@ -12,6 +12,7 @@
 
 #include "app/input_player.hpp"
 #include "app/readable_text.hpp"
+#include "app/required_content.hpp"
 #include "app/scene_assembly.hpp"
 #include "app/state_dump.hpp"
 #include "platform/audio/audio_output.hpp"
@@ -213,6 +214,12 @@ int RunGame(const Options& options) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     plat::Log::SetFile((dataDir / "game.log").string());
+    // A game without its figures or goal tables cannot be played: stop before the save is opened.
+    if (const auto problem = CheckRequiredContent()) {
+        plat::Log::Error(*problem);
+        plat::Log::SetFile("");
+        return 1;
+    }
     plat::PreferenceStore prefs((dataDir / "prefs.sqlite3").string());
     plat::PlayerPrefs::Use(&prefs);
     if (options.seed) {

@@ -10,8 +10,9 @@
 
 namespace app {
 
-// The process exit code: 0 done, 1 the run failed (a click that cannot land, a screenshot not
-// written), 2 the input file is unreadable or has a bad line (nothing ran).
+// The process exit code: 0 done, 1 the run failed (a required content file that does not load,
+// a click that cannot land, a screenshot not written), 2 the input file is unreadable or has a
+// bad line (nothing ran).
 int RunGame(const Options& options);
 
 } // namespace app

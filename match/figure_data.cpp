@@ -6,26 +6,26 @@
 
 namespace {
 
-const char* const kResource = "figures/player_items";
-
 std::shared_ptr<const FigureData>& SharedSlot() {
     static std::shared_ptr<const FigureData> shared;
     return shared;
 }
 
-void ReadList(const plat::Json& doc, const char* field, std::vector<std::string>& out, std::string_view what) {
+// False (with a log line) when the list is missing or cut short.
+bool ReadList(const plat::Json& doc, const char* field, std::vector<std::string>& out, std::string_view what) {
     const plat::Json* list = plat::JsonMember(doc, field);
     if (!list || !list->is_array()) {
         plat::Log::Error("FigureData ", what, ": no list ", field);
-        return;
+        return false;
     }
     for (const auto& entry : *list) {
         if (!entry.is_string()) {
             plat::Log::Error("FigureData ", what, ": ", field, " holds a value that is not a text; list cut there");
-            return;
+            return false;
         }
         out.push_back(entry.get<std::string>());
     }
+    return true;
 }
 
 } // namespace
@@ -34,15 +34,17 @@ std::shared_ptr<FigureData> FigureData::Parse(std::string_view jsonText, std::st
     auto data = std::make_shared<FigureData>();
     const auto doc = plat::ParseJson(jsonText, what);
     if (!doc) return data;
-    ReadList(*doc, "lst_NameGun", data->lst_NameGun, what);
-    ReadList(*doc, "lst_NameShirt", data->lst_NameShirt, what);
-    ReadList(*doc, "lst_NameTrous", data->lst_NameTrous, what);
-    ReadList(*doc, "lst_NameShoes", data->lst_NameShoes, what);
-    ReadList(*doc, "lst_NameHair", data->lst_NameHair, what);
-    ReadList(*doc, "lst_NameFace", data->lst_NameFace, what);
-    ReadList(*doc, "lst_NameAcc", data->lst_NameAcc, what);
-    ReadList(*doc, "lst_NameGlass", data->lst_NameGlass, what);
-    ReadList(*doc, "lst_NameHat", data->lst_NameHat, what);
+    bool complete = true;
+    complete &= ReadList(*doc, "lst_NameGun", data->lst_NameGun, what);
+    complete &= ReadList(*doc, "lst_NameShirt", data->lst_NameShirt, what);
+    complete &= ReadList(*doc, "lst_NameTrous", data->lst_NameTrous, what);
+    complete &= ReadList(*doc, "lst_NameShoes", data->lst_NameShoes, what);
+    complete &= ReadList(*doc, "lst_NameHair", data->lst_NameHair, what);
+    complete &= ReadList(*doc, "lst_NameFace", data->lst_NameFace, what);
+    complete &= ReadList(*doc, "lst_NameAcc", data->lst_NameAcc, what);
+    complete &= ReadList(*doc, "lst_NameGlass", data->lst_NameGlass, what);
+    complete &= ReadList(*doc, "lst_NameHat", data->lst_NameHat, what);
+    data->complete = complete;
     return data;
 }
 

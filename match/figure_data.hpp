@@ -21,12 +21,17 @@ public:
     std::vector<std::string> lst_NameAcc;
     std::vector<std::string> lst_NameGlass;
     std::vector<std::string> lst_NameHat;
+    // Every list was read in full (the game's start-up check requires it of the shared asset).
+    bool complete = false;
+
+    static inline const std::string kResource = "figures/player_items";
 
     // The shared asset, loaded from the resource on first use (empty lists, logged, when the
     // resource is missing or malformed).
     static std::shared_ptr<const FigureData> Shared();
     // Parses the asset from JSON text: an object of the nine lists above by field name.
-    // Members that are missing or not lists of texts are left empty with a log line.
+    // Members that are missing or not lists of texts are left empty (or cut) with a log line,
+    // and `complete` stays false.
     static std::shared_ptr<FigureData> Parse(std::string_view jsonText, std::string_view what);
     // Drops the shared asset so the next Shared() loads it again (tests).
     static void ResetShared();

@@ -93,7 +93,14 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     return text;
 }
 
-bool Resources::Exists(std::string_view name) { return CheckName(name) && Find(name).has_value(); }
+bool Resources::Exists(std::string_view name) { return PathOf(name).has_value(); }
+
+std::optional<std::string> Resources::PathOf(std::string_view name) {
+    if (!CheckName(name)) return std::nullopt;
+    const auto path = Find(name);
+    if (!path) return std::nullopt;
+    return path->string();
+}
 
 void Resources::SetRoot(std::string path) { RootStorage() = std::move(path); }
 

@@ -23,6 +23,8 @@ public:
     static std::optional<std::string> LoadText(std::string_view name);
     // Whether LoadText would find a file for this name (an error line only for a bad name).
     static bool Exists(std::string_view name);
+    // The file LoadText would read for this name, or none (an error line only for a bad name).
+    static std::optional<std::string> PathOf(std::string_view name);
 
     // Defaults to the GAME_RESOURCES environment variable if set, else the source tree's folder.
     static void SetRoot(std::string path);

@@ -37,10 +37,11 @@ protected:
     }
     ~AppRun() override { fs::remove_all(dir); }
 
-    // The arguments are ours (no quotes in them); the folder is quoted for the shell.
-    Outcome Run(const std::string& args) {
-        const std::string command = "cd '" + dir.string() + "' && '" GAME_APP_PATH "' --data-dir data " + args +
-                                    " >stdout.txt 2>stderr.txt";
+    // The arguments are ours (no quotes in them); the folder is quoted for the shell. `environment`
+    // is put before the command ("NAME='value' ").
+    Outcome Run(const std::string& args, const std::string& environment = "") {
+        const std::string command = "cd '" + dir.string() + "' && " + environment + "'" GAME_APP_PATH "' --data-dir data " +
+                                    args + " >stdout.txt 2>stderr.txt";
         const int status = std::system(command.c_str());
         Outcome o;
         o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -157,6 +158,48 @@ TEST_F(AppRun, InputFileProblemsStopTheRun) {
     o = Run("--headless --input click.txt --seconds 1");
     EXPECT_EQ(o.code, 1);
     EXPECT_NE(o.err.find("input line 1: click Canvas/btnNowhere"), std::string::npos) << o.err;
+}
+
+// How often `part` occurs in `text`.
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(AppRun, ARequiredContentFileThatDoesNotLoadStopsTheStart) {
+    const struct {
+        const char* file;
+        const char* text; // null: the file is removed
+        const char* message;
+    } cases[] = {
+        {"figures/enemy.json", nullptr, "figures/enemy.json is missing"},
+        {"figures/player.json", "{\"bones\": [", "figures/player.json does not load as a figure"},
+        {"figures/result_banner.json", "{}", "figures/result_banner.json does not load as a figure"},
+        {"figures/player_items.json", "{\"lst_NameGun\": [\"Gun_1\"]}",
+         "figures/player_items.json does not load as the complete lists of item stems"},
+        {"achievement.json", "not json", "achievement.json does not load as a goal table with rows"},
+        {"dailyreward.json", "{\"dailyreward\": [{\"id\": 0}]}", "dailyreward.json does not load as a goal table with rows"},
+        {"specialmission.json", "{\"specialmission\": []}", "specialmission.json does not load as a goal table with rows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path root = dir / "resources";
+        fs::remove_all(root);
+        fs::copy(GAME_RESOURCE_DIR, root, fs::copy_options::recursive);
+        if (c.text) std::ofstream(root / c.file, std::ios::trunc) << c.text;
+        else fs::remove(root / c.file);
+
+        const Outcome o = Run("--headless --seconds 1 --dump-state", "GAME_RESOURCES='" + root.string() + "' ");
+        EXPECT_EQ(o.code, 1) << o.err;
+        EXPECT_EQ(Count(o.err, "cannot start"), 1u) << o.err;
+        EXPECT_NE(o.err.find("[error] cannot start: the content file " + root.string() + "/" + c.message), std::string::npos)
+            << o.err;
+        EXPECT_TRUE(o.out.empty()) << "no state is dumped for a game that did not start: " << o.out;
+        EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite3")) << "the save is not opened";
+        EXPECT_NE(ReadAll(dir / "data" / "game.log").find("cannot start"), std::string::npos);
+        fs::remove_all(dir / "data");
+    }
 }
 
 TEST_F(AppRun, AScreenshotPastTheEndIsAFailure) {

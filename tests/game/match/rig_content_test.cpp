@@ -36,6 +36,7 @@ TEST_P(PlayerFigureContent, StemListsCoverTheItemTables) {
         {&stems->lst_NameAcc, ItemAssets::kAccessories}, {&stems->lst_NameGlass, ItemAssets::kGlasses},
         {&stems->lst_NameHat, ItemAssets::kHats}};
     for (const auto& [list, count] : lists) EXPECT_EQ(static_cast<int>(list->size()), count);
+    EXPECT_TRUE(stems->complete);
 }
 
 TEST_P(PlayerFigureContent, EveryCostumePartHasItsAttachment) {
@@ -176,7 +177,13 @@ TEST(PlayerFigureItems, ParseSkipsBrokenListsWithALogLine) {
     EXPECT_EQ(data->lst_NameGun, (std::vector<std::string>{"a_", "b_"}));
     EXPECT_EQ(data->lst_NameShirt, (std::vector<std::string>{""})) << "cut at the value that is not a text";
     EXPECT_TRUE(data->lst_NameHat.empty());
+    EXPECT_FALSE(data->complete);
     EXPECT_TRUE(FigureData::Parse("not json", "test")->lst_NameGun.empty());
+    EXPECT_FALSE(FigureData::Parse("not json", "test")->complete);
+
+    const auto whole = FigureData::Parse(R"({"lst_NameGun": ["a_"], "lst_NameShirt": [], "lst_NameTrous": [], "lst_NameShoes": [],
+        "lst_NameHair": [], "lst_NameFace": [], "lst_NameAcc": [], "lst_NameGlass": [], "lst_NameHat": ["h_"]})", "test");
+    EXPECT_TRUE(whole->complete) << "every list read, even the empty ones";
 }
 
 TEST(PlayerFigureItems, StemWithoutItsLastTwoCharacters) {

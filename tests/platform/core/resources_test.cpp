@@ -50,15 +50,21 @@ TEST_F(ResourcesTest, LoadsByNameTryingExtensionsInOrder) {
     struct Case {
         const char* name;
         const char* text;
+        const char* file;
     } const cases[] = {
-        {"exact", "no extension"},   {"goals", "json first"}, {"notes", "txt"},
-        {"layout", "xml"},           {"figures/enemy", "nested"},
-        {"named.json", "asked with its extension"},
+        {"exact", "no extension", "exact"},
+        {"goals", "json first", "goals.json"},
+        {"notes", "txt", "notes.txt"},
+        {"layout", "xml", "layout.xml"},
+        {"figures/enemy", "nested", "figures/enemy.json"},
+        {"named.json", "asked with its extension", "named.json"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Resources::Exists(c.name)) << c.name;
         EXPECT_EQ(Resources::LoadText(c.name), std::string(c.text)) << c.name;
+        EXPECT_EQ(Resources::PathOf(c.name), (folder_ / c.file).string()) << c.name;
     }
+    EXPECT_EQ(Resources::PathOf("figures/nobody"), std::nullopt);
 }
 
 TEST_F(ResourcesTest, KeepsBytesAsWritten) {
