@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/core/convert.hpp"
 #include "platform/core/log.hpp"
 #include "platform/store/preference_store.hpp"
 #include "screens/game_manager.hpp"
@@ -124,7 +125,7 @@ void ConfigManager::InitDataSelected() {
 
 void ConfigManager::LogSessions() {
     const int before = Prefs::GetInt(keySession, 0);
-    Prefs::SetInt(keySession, before + 1);
+    Prefs::SetInt(keySession, plat::SaturatingAdd(before, 1));
     for (const auto& [count, mark] : kSessionMarks) {
         if (count != before) continue;
         if (Prefs::GetInt(mark, 0) != 0) return;

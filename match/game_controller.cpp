@@ -19,6 +19,7 @@
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/anim/tween_audio.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/convert.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
@@ -174,7 +175,7 @@ void GameController::StartGame() {
 
     ConfigManager* store = Store();
     if (!store) return;
-    store->SetMatchPlayed(store->MatchPlayed() + 1);
+    store->SetMatchPlayed(plat::SaturatingAdd(store->MatchPlayed(), 1));
     CountGunUse();
     if (store->MatchPlayed() == 20) RevealAchievement(30);
     if (store->MatchPlayed() == 50) RevealAchievement(31);
@@ -186,7 +187,7 @@ void GameController::CountGunUse() {
     const int gun = idGunInGame;
     if (!store || gun < 0 || gun >= static_cast<int>(kGunUse.size())) return; // 16, 17 and non-guns: none
     const auto [get, set] = kGunUse[static_cast<size_t>(gun)];
-    const int uses = (store->*get)() + 1;
+    const int uses = plat::SaturatingAdd((store->*get)(), 1);
     (store->*set)(uses);
     if (gun <= 1) {
         if (uses == 10) RevealAchievement(gun);
@@ -211,7 +212,7 @@ void GameController::GameOver(int id) {
     if (id == 1) {
         isGameOver = true;
         if (!isModeTry)
-            if (ConfigManager* store = Store()) store->SetCountDeath(store->CountDeath() + 1);
+            if (ConfigManager* store = Store()) store->SetCountDeath(plat::SaturatingAdd(store->CountDeath(), 1));
         StartCoroutine(IEDieAfterShot(matchNumber_));
         StartCoroutine(OpenFormGameOver(kEndWait));
     } else if (id == 0) {
@@ -242,7 +243,8 @@ plat::Routine GameController::OpenFormGameOver(float t) {
         if (!isModeTry) {
             FormGameOver* result = Screens::Find<FormGameOver>(scene());
             if (!result || !result->isOpened) {
-                if (result && TutorialSteps::Current(scene()) != TutorialSteps::kThirdMissEnds) ++result->countMatchShowAds;
+                if (result && TutorialSteps::Current(scene()) != TutorialSteps::kThirdMissEnds)
+                    result->countMatchShowAds = plat::SaturatingAdd(result->countMatchShowAds, 1);
                 if (hub) hub->ShowAds();
                 if (result) result->Open();
             }

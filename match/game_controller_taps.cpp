@@ -10,6 +10,7 @@
 #include "match/gun_rules.hpp"
 #include "match/match_effects.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/convert.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
@@ -77,7 +78,7 @@ void GameController::IntroTap(int id) {
 }
 
 void GameController::Miss(int id) {
-    ++countMiss;
+    countMiss = plat::SaturatingAdd(countMiss, 1);
     PlayOnBank(&ListSound::miss);
     plat::GameObject* button = id < static_cast<int>(lst_BtnPos.size()) && lst_BtnPos[static_cast<size_t>(id)]
                                    ? &lst_BtnPos[static_cast<size_t>(id)]->gameObject()
@@ -126,15 +127,15 @@ void GameController::Hit(int id) {
 
     if (enemy->isThief) {
         PlaySpecial(&ListSound::dropCoinThief);
-        coinEarned += kThiefCoins;
+        coinEarned = plat::SaturatingAdd(coinEarned, kThiefCoins);
         ShowCoinMessage("You get 5 coins!");
     } else {
-        ++killed;
+        killed = plat::SaturatingAdd(killed, 1);
         ConfigManager* store = Store();
-        if (!isModeTry && store) store->SetEnemiesKilled(store->EnemiesKilled() + 1);
+        if (!isModeTry && store) store->SetEnemiesKilled(plat::SaturatingAdd(store->EnemiesKilled(), 1));
         if (idGunInGame == 1 && !isModeTry) SpawnEffect(objPaint, &enemy->gameObject(), objParentPaint.get(), false);
         const int points = PointsFor(enemy->timeMakeScore);
-        score += points;
+        score = plat::SaturatingAdd(score, points);
         plat::GameObject* button = id < static_cast<int>(lst_BtnPos.size()) && lst_BtnPos[static_cast<size_t>(id)]
                                        ? &lst_BtnPos[static_cast<size_t>(id)]->gameObject()
                                        : nullptr;
@@ -168,7 +169,7 @@ void GameController::Hit(int id) {
 void GameController::HundredBonus() {
     if (score < 100 || score < scoreCurrent || score % 100 > 3) return;
     PlaySpecial(&ListSound::dropCoinThief);
-    coinEarned += kHundredCoins;
+    coinEarned = plat::SaturatingAdd(coinEarned, kHundredCoins);
     ShowCoinMessage("You get 10 coins!");
     scoreCurrent = score - score % 100 + 100;
 }

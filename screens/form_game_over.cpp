@@ -16,6 +16,7 @@
 #include "platform/anim/tween_animation.hpp"
 #include "platform/anim/tween_audio.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/convert.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
@@ -52,9 +53,9 @@ void SetShown(const plat::Ref<plat::GameObject>& object, bool shown) {
 
 // The same amount on the balance, the daily and the lifetime coins-earned counters.
 void CoinGrant(ConfigManager& store, int amount) {
-    store.SetCoin(store.Coin() + amount);
-    store.SetEarnCoin(store.EarnCoin() + amount);
-    store.SetCoinEarned(store.CoinEarned() + amount);
+    store.SetCoin(plat::SaturatingAdd(store.Coin(), amount));
+    store.SetEarnCoin(plat::SaturatingAdd(store.EarnCoin(), amount));
+    store.SetCoinEarned(plat::SaturatingAdd(store.CoinEarned(), amount));
 }
 
 } // namespace
@@ -87,10 +88,10 @@ void FormGameOver::Open() {
     const int best = plat::PlayerPrefs::GetInt(KDG::key_HightScore, 0);
     SetText(txtScore, std::to_string(score));
     if (store) {
-        if (score >= 1000) store->SetMatchPoint1000(store->MatchPoint1000() + 1);
-        if (score >= 1500) store->SetMatchPoint1500(store->MatchPoint1500() + 1);
-        if (score >= 2000) store->SetMatchPoint2000(store->MatchPoint2000() + 1);
-        if (score >= 2500) store->SetMatchPoint2500(store->MatchPoint2500() + 1);
+        if (score >= 1000) store->SetMatchPoint1000(plat::SaturatingAdd(store->MatchPoint1000(), 1));
+        if (score >= 1500) store->SetMatchPoint1500(plat::SaturatingAdd(store->MatchPoint1500(), 1));
+        if (score >= 2000) store->SetMatchPoint2000(plat::SaturatingAdd(store->MatchPoint2000(), 1));
+        if (score >= 2500) store->SetMatchPoint2500(plat::SaturatingAdd(store->MatchPoint2500(), 1));
         // The daily best follows every match that beats it, so its daily task can progress.
         if (score > store->ScoreMax()) store->SetScoreMax(score);
     }
@@ -144,7 +145,7 @@ plat::Routine FormGameOver::ResultRoutine(float firstWait) {
     if (plat::PlayerPrefs::GetInt(KDG::keyBuyDoubleCoin, 0) == 1) {
         AddDoubleCoin();
     } else {
-        ++countMatchAutox2Coin;
+        countMatchAutox2Coin = plat::SaturatingAdd(countMatchAutox2Coin, 1);
         if (MatchCoins() <= 0 || countMatchAutox2Coin < indexRdMatchShowX2) {
             DressPreviewGun();
         } else {
@@ -162,9 +163,9 @@ plat::Routine FormGameOver::ResultRoutine(float firstWait) {
     if (controller) controller->CheckShowDownload();
     ConfigManager* store = Store();
     if (store) {
-        if (store->BoughtPack1() != 1) store->SetCountShowPack1(store->CountShowPack1() + 1);
-        if (store->BoughtPack2() != 1) store->SetCountShowPack2(store->CountShowPack2() + 1);
-        if (store->BoughtPack3() != 1) store->SetCountShowPack3(store->CountShowPack3() + 1);
+        if (store->BoughtPack1() != 1) store->SetCountShowPack1(plat::SaturatingAdd(store->CountShowPack1(), 1));
+        if (store->BoughtPack2() != 1) store->SetCountShowPack2(plat::SaturatingAdd(store->CountShowPack2(), 1));
+        if (store->BoughtPack3() != 1) store->SetCountShowPack3(plat::SaturatingAdd(store->CountShowPack3(), 1));
     }
     const FormDownload* download = Screens::Find<FormDownload>(scene());
     if (download && download->isOpened) co_return;
@@ -284,8 +285,8 @@ void FormGameOver::WatchVideoToX2Coin() {
 void FormGameOver::OnClickShare() {
     ConfigManager* store = Store();
     if (!store) return;
-    store->SetCountShare(store->CountShare() + 1);
-    store->SetSM_shareGame(store->SM_shareGame() + 1);
+    store->SetCountShare(plat::SaturatingAdd(store->CountShare(), 1));
+    store->SetSM_shareGame(plat::SaturatingAdd(store->SM_shareGame(), 1));
 }
 
 void FormGameOver::PlayAgain() {

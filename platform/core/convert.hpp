@@ -17,6 +17,13 @@ inline int SaturatingToInt(double value) {
 
 inline int SaturatingToInt(float value) { return SaturatingToInt(static_cast<double>(value)); }
 
+// a + b held at INT_MAX / INT_MIN instead of wrapping: how the game raises its counters and balances.
+inline int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT_MAX : INT_MIN;
+}
+
 // Rounds to the nearest microsecond (halves away from zero) so that 0.1f seconds is exactly
 // 100000 µs rather than 100000.0015 truncated by accident; NaN gives 0, overflow saturates.
 inline int64_t SecondsToMicros(double seconds) {

@@ -1,6 +1,7 @@
 // The game-state store: first-run defaults, write-through properties, label refreshes, sessions.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,6 +159,13 @@ TEST_F(ConfigManagerTest, SessionMilestonesAreReportedOnce) {
         game.store().LogSessions();
         EXPECT_EQ(events.size(), 2u);
     }
+}
+
+TEST_F(ConfigManagerTest, TheSessionCountStaysAtTheLargestValue) {
+    CoreGame game(world);
+    world.prefs().SetInt("AW_Session", INT_MAX);
+    game.store().LogSessions();
+    EXPECT_EQ(world.prefs().GetInt("AW_Session"), INT_MAX);
 }
 
 TEST_F(ConfigManagerTest, OtherSessionsOnlyCount) {

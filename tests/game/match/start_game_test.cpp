@@ -2,6 +2,8 @@
 // their exact values; the match gun and the rig's dressing; the tutorial's steps in the match.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/achievement.hpp"
 #include "match/figure_data.hpp"
 #include "match_world.hpp"
@@ -71,6 +73,17 @@ TEST(StartGame, CountsTheMatchAndTheGunsUse) {
     EXPECT_EQ(m.store().MatchPlayed(), 4);
     EXPECT_EQ(m.store().TimesUseDualShotgun(), 2);
     EXPECT_EQ(plat::PlayerPrefs::GetInt("matchPlayed", 0), 4) << "written through";
+}
+
+TEST(StartGame, CountersAtTheLargestValueStayThere) {
+    MatchWorld m;
+    m.store().SetIdGun(12);
+    m.store().SetMatchPlayed(INT_MAX);
+    m.store().SetTimesUseDualShotgun(INT_MAX);
+    m.StartPlaying();
+    EXPECT_EQ(m.store().MatchPlayed(), INT_MAX);
+    EXPECT_EQ(m.store().TimesUseDualShotgun(), INT_MAX);
+    EXPECT_TRUE(Revealed().empty());
 }
 
 TEST(StartGame, TheSpecialCostumesGunsHaveNoCounterAndATryAGunMatchCountsNothing) {

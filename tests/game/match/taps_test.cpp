@@ -2,6 +2,8 @@
 // miss, the shot sounds, and the pairing of two taps into one two-handed shot.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/achievement.hpp"
 #include "match/match_effects.hpp"
 #include "match_world.hpp"
@@ -46,6 +48,19 @@ TEST(Hit, AKillCountsDiesShowsItsPointsAndTheScore) {
     EXPECT_EQ(m.gc().txt_Score->text, std::to_string(m.gc().score));
     EXPECT_EQ(m.gc().idClick, 4);
     EXPECT_EQ(m.scene().pool().SpawnedCount("PointText4"), 1u);
+}
+
+TEST(Hit, TheScoreAndTheKillCountStayAtTheLargestValue) {
+    Playing m;
+    m.store().SetEnemiesKilled(INT_MAX);
+    m.gc().score = INT_MAX - 1;
+    m.gc().killed = INT_MAX;
+    m.PlaceEnemy(2);
+    m.enemy(2)->timeMakeScore = 0; // worth 4 points
+    m.gc().OnClickBtnTarget(2);
+    EXPECT_EQ(m.gc().score, INT_MAX);
+    EXPECT_EQ(m.gc().killed, INT_MAX);
+    EXPECT_EQ(m.store().EnemiesKilled(), INT_MAX);
 }
 
 TEST(Hit, TheHundredBonusPaysOncePerHundred) {

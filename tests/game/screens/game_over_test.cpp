@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -448,6 +449,27 @@ TEST(ResultScreen, MusicAndTheClose) {
     EXPECT_FALSE(w.over().eff1->activeSelf());
     EXPECT_EQ(w.over().txtRank->text, "");
     EXPECT_EQ(w.ClipPlays("audioMusic"), menuMusic + 1);
+}
+
+TEST(ResultScreen, CountersAtTheLargestValueStayThere) {
+    ResultWorld w;
+    w.store().SetCoin(INT_MAX - 10);
+    w.store().SetEarnCoin(INT_MAX);
+    w.store().SetCoinEarned(INT_MAX - 25);
+    w.store().SetMatchPoint1000(INT_MAX);
+    w.store().SetCountShowPack1(INT_MAX);
+    w.store().SetCountShare(INT_MAX);
+    w.Open(1200, 25);
+    w.Advance(1.4);
+    ASSERT_TRUE(w.Click("Canvas/FormGameOver/obj_Data/btnShare"));
+    EXPECT_EQ(w.store().Coin(), INT_MAX);
+    EXPECT_EQ(w.store().EarnCoin(), INT_MAX);
+    EXPECT_EQ(w.store().CoinEarned(), INT_MAX);
+    EXPECT_EQ(w.store().MatchPoint1000(), INT_MAX);
+    EXPECT_EQ(w.store().CountShowPack1(), INT_MAX);
+    EXPECT_EQ(w.store().CountShare(), INT_MAX);
+    EXPECT_EQ(w.store().SM_shareGame(), 1);
+    EXPECT_EQ(plat::PlayerPrefs::GetInt("Coins"), INT_MAX) << "saved as held";
 }
 
 TEST(ResultScreen, ShareCountsTheDailyAndTheSpecialMissionShares) {

@@ -72,5 +72,23 @@ TEST(SecondsToMicros, RoundsToNearestAndSaturates) {
     for (const auto& c : cases) EXPECT_EQ(SecondsToMicros(c.seconds), c.micros) << "seconds " << c.seconds;
 }
 
+TEST(SaturatingAdd, HoldsAtTheLimitsInsteadOfWrapping) {
+    struct Case {
+        int a, b, sum;
+    } const cases[] = {
+        {2, 3, 5},
+        {-7, 3, -4},
+        {INT_MAX - 1, 1, INT_MAX},
+        {INT_MAX, 1, INT_MAX},
+        {INT_MAX, INT_MAX, INT_MAX},
+        {2000000000, 500000000, INT_MAX},
+        {INT_MAX, -1, INT_MAX - 1},
+        {INT_MIN, -1, INT_MIN},
+        {INT_MIN + 5, -10, INT_MIN},
+        {INT_MIN, INT_MAX, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+}
+
 } // namespace
 } // namespace plat
