@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/stored_keys.hpp"
+#include "match/gun_rules.hpp"
 #include "platform/store/preference_store.hpp"
 
 namespace {
@@ -31,7 +32,7 @@ int PriceItemShop::CodedPriceGun(int id) {
     if (id == 1) return 300;
     if (id == 4 || id == 7) return 1200;
     if (id == 6 || id == 14) return 1100;
-    if (id == 16 || id == 17) return kNotForSale;
+    if (GunRules::IsGunId(id) && !GunRules::IsForSale(id)) return kNotForSale;
     return 1000;
 }
 

@@ -4,6 +4,7 @@
 #include "core/list_sound.hpp"
 #include "match/dorlak_controller.hpp"
 #include "match/figure_data.hpp"
+#include "match/gun_rules.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "screens/form_menu.hpp"
@@ -76,7 +77,7 @@ void CharacterItem::ChangeGun(int id, int idCall) {
 
 plat::Routine CharacterItem::IEChangeGun(int id, float t) {
     co_await plat::Wait(t);
-    SetAnimation(DorlakController::IdleKind(id));
+    SetAnimation(GunRules::IdleKind(id));
     const std::string* found = FigureData::Stem(Data().lst_NameGun, id, "lst_NameGun");
     if (!found) {
         ClearOneHandGrip();
@@ -85,11 +86,11 @@ plat::Routine CharacterItem::IEChangeGun(int id, float t) {
     }
     const std::string stem = *found;
     // Each grip clears only the other grip's slots.
-    if (DorlakController::IsHandSwitchGun(id)) {
+    if (GunRules::IsHandSwitchGun(id)) {
         ClearOneHandGrip();
         SetSlot(tayR_TwoHand, stem + "R");
         // Unlike the rig, every long gun shows a left part: its own one, or its "L" part.
-        SetSlot(tayL_TwoHand, DorlakController::IsMiniGun(id) || HasOwnLeftPart(stem) ? LeftPartOf(stem) : stem + "L");
+        SetSlot(tayL_TwoHand, GunRules::IsMiniGun(id) || HasOwnLeftPart(stem) ? LeftPartOf(stem) : stem + "L");
     } else {
         ClearTwoHandGrip();
         HoldOneHand(stem);
@@ -113,12 +114,12 @@ void CharacterItem::SetAnimation(int id) {
 }
 
 void CharacterItem::SetAniDorlak() {
-    if (DorlakController::IsHandSwitchGun(EquippedGun())) switchHand(5);
+    if (GunRules::IsHandSwitchGun(EquippedGun())) switchHand(5);
     else PlayOnce("50");
 }
 
 void CharacterItem::switchHand(int posClick2) {
-    PlayOnce(std::string(EquippedGun() == 4 ? "C" : "A") + std::to_string(posClick2) + "0");
+    PlayOnce(std::string(GunRules::IsMiniGun(EquippedGun()) ? "C" : "A") + std::to_string(posClick2) + "0");
 }
 
 void CharacterItem::ResetAni() { StartCoroutine(ResetAniDorlak()); }
@@ -130,12 +131,12 @@ plat::Routine CharacterItem::ResetAniDorlak() {
         if (ListSound* sounds = ListSound::Instance()) sounds->PlaySound(sounds->dropCoinThief);
         menu->isHaveGoldKillEnemy = false;
     }
-    SetAnimation(DorlakController::IdleKind(EquippedGun()));
+    SetAnimation(GunRules::IdleKind(EquippedGun()));
 }
 
 plat::Routine CharacterItem::ResetAniMan() {
     co_await plat::Wait(0.5f);
-    SetAnimation(DorlakController::IdleKind(EquippedGun()));
+    SetAnimation(GunRules::IdleKind(EquippedGun()));
 }
 
 // ---- helpers ----

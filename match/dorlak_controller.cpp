@@ -5,6 +5,7 @@
 #include "core/config_manager.hpp"
 #include "match/figure_data.hpp"
 #include "match/game_controller.hpp"
+#include "match/gun_rules.hpp"
 #include "platform/anim/skeleton.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -20,21 +21,11 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 // One of two animation names, each with even chance.
 const char* EitherOf(const char* first, const char* second) { return plat::Random::Range(0, 2) == 0 ? first : second; }
 
-bool IsBlazeGun(int gun) { return gun == 8 || gun == 11 || gun == 14; }
+bool IsBlazeGun(int gun) { return GunRules::Of(gun).flash == GunRules::Flash::Blaze; }
+bool ClearsFlash(int gun) { return GunRules::Of(gun).flash == GunRules::Flash::Cleared; }
 
-// The two-hand pairs of the hand-switch guns: the name stem before the "7" (left half) or "5"
-// (right half) of each side's attachment.
-const char* HandSwitchStem(int gun) {
-    switch (gun) {
-    case 1: return "Gun_paint";
-    case 3: return "43";
-    case 4: return "mini_gun";
-    case 5: return "Ak";
-    case 7: return "Gun_sniper";
-    case 15: return "51";
-    default: return nullptr;
-    }
-}
+// One of the two names of a death, drawn only when there are two.
+const char* Pick(const GunRules::Death& death) { return death.second ? EitherOf(death.first, death.second) : death.first; }
 
 // A tap text of two different position digits 1..6.
 bool IsPair(const std::string& text) {
@@ -67,7 +58,7 @@ void DorlakController::OnEnable() {
     ConfigManager* config = Config();
     const bool tryMatch = controller && controller->isModeTry;
     idGun = tryMatch ? controller->idGunTry : (config ? config->IdGun() : 0);
-    SetIdleAnim(IdleKind(idGun));
+    SetIdleAnim(GunRules::IdleKind(idGun));
     for (auto* effect : {effHandL.get(), effHandR.get()})
         if (effect) effect->SetActive(idGun == 17);
     StartCoroutine(IEChangeGun(idGun, 0.1f));
@@ -152,14 +143,14 @@ plat::Routine DorlakController::IEChangeGun(int id, float t) {
     const std::string* found = FigureData::Stem(Data().lst_NameGun, id, "lst_NameGun");
     if (!found) co_return;
     const std::string stem = *found;
-    if (IsLongGun(id)) {
+    if (GunRules::IsLongGun(id)) {
         SetIdleAnim(2);
         isUseLongGun = true;
         isUseMiniGun = false;
         isUseNormalGun = false;
         SetSlot(tayR_TwoHand, stem + "R");
         if (HasOwnLeftPart(stem)) SetSlot(tayL_TwoHand, LeftPartOf(stem)); // the other long guns have no left part
-    } else if (IsMiniGun(id)) {
+    } else if (GunRules::IsMiniGun(id)) {
         SetIdleAnim(3);
         isUseLongGun = false;
         isUseMiniGun = true;
@@ -196,19 +187,19 @@ void DorlakController::SetAniDorlak(std::string str) {
     if (GameController* controller = Controller()) {
         if (controller->isPos1 || controller->isPos2 || controller->isPos3) SideFlash(true);
         if (controller->isPos4 || controller->isPos5 || controller->isPos6) SideFlash(false);
-        if (IsHandSwitchGun(idGun)) {
+        if (GunRules::IsHandSwitchGun(idGun)) {
             switchHand(controller->idClick + 1);
             SwichBulletOneHand();
             return;
         }
-    } else if (IsHandSwitchGun(idGun)) {
+    } else if (GunRules::IsHandSwitchGun(idGun)) {
         return; // the tapped position lives in the controller
     }
     SetAniShoot(std::move(str));
 }
 
 void DorlakController::SideFlash(bool right) {
-    if (idGun == 6) {
+    if (ClearsFlash(idGun)) {
         DisableTwoBullet();
     } else if (right) {
         EnableTwoBulletRight(IsBlazeGun(idGun) ? "Blaze_R" : "Default_R");
@@ -226,22 +217,20 @@ void DorlakController::SetAniShoot(std::string strPos) {
         EnDisBulletTwo();
         if (strPos[0] > strPos[1]) std::swap(strPos[0], strPos[1]);
     }
-    if (idGun == 16) strPos += "_1";
-    else if (idGun == 17) strPos += "_2";
-    PlayOnce(strPos);
+    PlayOnce(strPos + GunRules::Of(idGun).shotSuffix);
 }
 
 void DorlakController::switchHand(int posClick2) {
-    const char* stem = HandSwitchStem(idGun);
+    const char* stem = GunRules::Of(idGun).handSwitchStem;
     if (!stem) return;
-    PlayOnce(std::string(idGun == 4 ? "C" : "A") + std::to_string(posClick2) + "0");
+    PlayOnce(std::string(GunRules::IsMiniGun(idGun) ? "C" : "A") + std::to_string(posClick2) + "0");
     const std::string side = std::string(stem) + (posClick2 <= 3 ? "7" : "5");
     enableGunLeft1(side + "_L");
     enableGunRight1(side + "_R");
 }
 
 void DorlakController::SwichBulletOneHand() {
-    if (idGun == 4) {
+    if (GunRules::IsMiniGun(idGun)) {
         EnableOneBulletLeft("Onehand_L");
         EnableOneBulletRight("onehand_R");
     } else {
@@ -262,12 +251,12 @@ void DorlakController::EnableOneBulletRight(std::string idR) {
 
 void DorlakController::EnableTwoBulletLeft(std::string idL) {
     if (Contains(bulletTwoHandLeft, idL)) ClearSlot("Onehand_L");
-    if (idGun != 16 && idGun != 17) SetSlot("Twohand_L", idL);
+    if (GunRules::ShowsTwoHandFlash(idGun)) SetSlot("Twohand_L", idL);
 }
 
 void DorlakController::EnableTwoBulletRight(std::string idR) {
     if (Contains(bulletTwoHandRight, idR)) ClearSlot("Onehand_R");
-    if (idGun != 16 && idGun != 17) SetSlot("Twohand_R", idR);
+    if (GunRules::ShowsTwoHandFlash(idGun)) SetSlot("Twohand_R", idR);
 }
 
 void DorlakController::DisableTwoBullet() {
@@ -276,7 +265,7 @@ void DorlakController::DisableTwoBullet() {
 }
 
 void DorlakController::EnDisBulletTwo() {
-    if (idGun == 6) {
+    if (ClearsFlash(idGun)) {
         DisableTwoBullet();
     } else if (IsBlazeGun(idGun)) {
         EnableTwoBulletLeft("Blaze_L");
@@ -315,10 +304,10 @@ void DorlakController::enableGunRight(std::string idR) {
 
 void DorlakController::WaitDie() {
     SetGhost(false);
-    if (IsLongGun(idGun)) {
+    if (GunRules::IsLongGun(idGun)) {
         SetIdleAnim(2);
         PlayOnce(EitherOf("Waitdieonehand1", "Waitdieonehand2"));
-    } else if (IsMiniGun(idGun)) {
+    } else if (GunRules::IsMiniGun(idGun)) {
         SetIdleAnim(3);
         PlayOnce("Waitdieonehand_mini_gun");
     } else {
@@ -329,22 +318,8 @@ void DorlakController::WaitDie() {
 void DorlakController::Die() {
     if (isDie) return;
     SetGhost(false);
-    if (idGun == 3 || idGun == 5 || idGun == 7 || idGun == 15) {
-        SetIdleAnim(2);
-        PlayOnce(EitherOf("Deadonehand1", "Deadonehand2"));
-    } else if (idGun == 1) {
-        SetIdleAnim(2);
-        PlayOnce(EitherOf("Deadone_paint_1", "Deadone_paint_2"));
-    } else if (idGun == 4) {
-        SetIdleAnim(3);
-        PlayOnce("Deadonehand_mini_gun");
-    } else {
-        SetIdleAnim(1);
-        if (idGun == 16) PlayOnce(EitherOf("Dead_three_shield_1", "Dead_three_shield_2"));
-        else if (idGun == 11) PlayOnce("Deadtwohand_freeze");
-        else if (idGun == 17) PlayOnce(EitherOf("Dead_four_bua_1", "Dead_four_bua_2"));
-        else PlayOnce(EitherOf("Deadtwohand1", "Deadtwohand2"));
-    }
+    SetIdleAnim(GunRules::IdleKind(idGun));
+    PlayOnce(Pick(GunRules::Of(idGun).playerDeath));
     isDie = true;
 }
 

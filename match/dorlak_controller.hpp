@@ -1,7 +1,8 @@
 #pragma once
 // The player's stick figure in a match. It dresses itself from the equipped items whenever it
 // is shown, holds the match gun in its hand slots, plays the idle, shot, wait-die and death
-// animations that fit the gun, and ages the match controller's six position flags.
+// animations that fit the gun (match/gun_rules.hpp), and ages the match controller's six
+// position flags.
 //
 // Positions here are position numbers 1..6 (target position + 1): 1..3 the left half of the
 // playfield, 4..6 the right half. The match controller shows and hides the rig's object, dresses
@@ -127,13 +128,6 @@ public:
     plat::Routine IEDieWhenWait();
 
     plat::Routine IEChangeGun(int id, float t);
-
-    // Gun classes by gun id.
-    static bool IsLongGun(int gun) { return gun == 1 || gun == 3 || gun == 5 || gun == 7 || gun == 15; }
-    static bool IsMiniGun(int gun) { return gun == 4; }
-    static bool IsHandSwitchGun(int gun) { return IsLongGun(gun) || IsMiniGun(gun); }
-    // Idle kind of a gun: 2 long guns, 3 the minigun, 1 every other gun.
-    static int IdleKind(int gun) { return IsLongGun(gun) ? 2 : IsMiniGun(gun) ? 3 : 1; }
 
 private:
     plat::SkeletonAnimation* Figure();

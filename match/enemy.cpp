@@ -188,13 +188,14 @@ const std::string& Enemy::ShootAnimation(int kind) const {
 std::string Enemy::JeerAnimation(int gun, int draw) {
     const std::string a = std::to_string(draw);
     if (draw == 4) return "che_gieu_4";
-    switch (gun) {
-    case 1: case 3: case 5: case 7: case 15: return "che_gieu_" + a + "_sung_dai";
-    case 4: return "che_gieu_mini_gun";
-    case 16: return "che_gieu_shiel";
-    case 17: return "che_gieu_bua";
-    default: return "che_gieu_" + a;
+    switch (GunRules::Of(gun).enemyWeapon) {
+    case GunRules::EnemyWeapon::LongGun: return "che_gieu_" + a + "_sung_dai";
+    case GunRules::EnemyWeapon::MiniGun: return "che_gieu_mini_gun";
+    case GunRules::EnemyWeapon::Shield: return "che_gieu_shiel";
+    case GunRules::EnemyWeapon::Hammer: return "che_gieu_bua";
+    case GunRules::EnemyWeapon::Normal: break;
     }
+    return "che_gieu_" + a;
 }
 
 std::string Enemy::DeathAnimation() const {
@@ -329,30 +330,21 @@ void Enemy::PlayShotSound() {
     ListSound* bank = ListSound::Instance();
     SoundSpecial* special = SoundSpecial::Instance();
     if (!controller || !bank || !special) return;
-    const auto gunClip = [bank](int index) { return ListSound::Entry(bank->lstAudioGun, index, "lstAudioGun"); };
-    switch (controller->idGunInGame) {
-    case 0: special->PlaySound(bank->enemyPistol); break;
-    case 1: special->PlaySound(ListSound::Entry(bank->paintBall, plat::Random::Range(0, 2), "paintBall")); break;
-    case 2: case 8: case 9: special->PlaySound(gunClip(5)); break;
-    case 3: special->PlaySound(gunClip(6)); break;
-    case 4: special->PlaySound(gunClip(10)); break;
-    case 5: special->PlaySound(gunClip(1)); break;
-    case 6: case 16: special->PlaySound(gunClip(12)); break;
-    case 7: special->PlaySound(gunClip(9)); break;
-    case 10: special->PlaySound(gunClip(3)); break;
-    case 12: special->PlaySound(gunClip(7)); break;
-    case 13: special->PlaySound(gunClip(2)); break;
-    case 14: special->PlaySound(gunClip(11)); break;
-    case 15: special->PlaySound(gunClip(4)); break;
-    case 17: special->PlaySound(gunClip(14)); break;
-    case 11: {
+    const GunRules::EnemyShot shot = GunRules::Of(controller->idGunInGame).enemyShot;
+    using GunRules::Clips;
+    switch (shot.clips) {
+    case Clips::EnemyPistol: special->PlaySound(bank->enemyPistol); break;
+    case Clips::PaintBall: special->PlaySound(ListSound::Entry(bank->paintBall, plat::Random::Range(0, 2), "paintBall")); break;
+    case Clips::Guns:
+    case Clips::GunsBySide: special->PlaySound(ListSound::Entry(bank->lstAudioGun, shot.entry, "lstAudioGun")); break;
+    case Clips::IceGun: {
         const SoundClip first = ListSound::Entry(bank->icegun, 0, "icegun");
         plat::AudioSource* source = bank->audio.get();
         if (source && source->clip != first) bank->PlaySound(first);
         StartCoroutine(IEIceEcho());
         break;
     }
-    default: break; // not a gun: no sound
+    case Clips::None: break; // not a gun: no sound
     }
 }
 

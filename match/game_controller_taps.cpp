@@ -203,33 +203,21 @@ void GameController::ChangeMiss(int id) {
 void GameController::PlaySoundGun(int id) {
     ListSound* bank = Bank();
     if (!bank) return;
+    const GunRules::PlayerShot shot = GunRules::Of(idGunInGame).playerShot;
     const bool right = id != 0;
-    plat::AudioSource* bySide = right ? audioGunRight.get() : audioGunLeft.get();
-    const std::vector<SoundClip>& sideList = right ? bank->lstAudioGun1 : bank->lstAudioGun;
-    const char* sideName = right ? "lstAudioGun1" : "lstAudioGun";
-    const auto side = [&](int entry) { bank->PlaySoundNew(bySide, ListSound::Entry(sideList, entry, sideName)); };
-    const auto left = [&](int entry) {
-        bank->PlaySoundNew(bySide, ListSound::Entry(bank->lstAudioGun, entry, "lstAudioGun"));
-    };
-    switch (idGunInGame) {
-    case 0: side(0); break;
-    case 1:
-        bank->PlaySoundNew(audioGunLeft.get(), ListSound::Entry(bank->paintBall, plat::Random::Range(0, 2), "paintBall"));
+    plat::AudioSource* source = right && shot.source == GunRules::Source::BySide ? audioGunRight.get() : audioGunLeft.get();
+    using GunRules::Clips;
+    switch (shot.clips) {
+    case Clips::GunsBySide:
+        if (right) {
+            bank->PlaySoundNew(source, ListSound::Entry(bank->lstAudioGun1, shot.entry, "lstAudioGun1"));
+            break;
+        }
+        [[fallthrough]];
+    case Clips::Guns: bank->PlaySoundNew(source, ListSound::Entry(bank->lstAudioGun, shot.entry, "lstAudioGun")); break;
+    case Clips::PaintBall:
+        bank->PlaySoundNew(source, ListSound::Entry(bank->paintBall, plat::Random::Range(0, 2), "paintBall"));
         break;
-    case 2: case 8: side(5); break;
-    case 3: side(6); break;
-    case 4: side(10); break;
-    case 5: side(1); break;
-    case 6: case 16: side(12); break;
-    case 7: side(9); break;
-    case 9: bank->PlaySoundNew(audioGunLeft.get(), ListSound::Entry(bank->lstAudioGun, 5, "lstAudioGun")); break;
-    case 10: bank->PlaySoundNew(audioGunLeft.get(), ListSound::Entry(bank->lstAudioGun, 3, "lstAudioGun")); break;
-    case 11: left(0); break;
-    case 12: left(7); break;
-    case 13: left(2); break;
-    case 14: left(11); break;
-    case 15: left(4); break;
-    case 17: left(14); break;
     default: break; // not a gun: no shot sound
     }
 }

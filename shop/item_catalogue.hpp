@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "match/gun_rules.hpp"
+
 class ConfigManager;
 class DataScriptable;
 class PriceItemShop;
@@ -77,8 +79,8 @@ const FullCostume* FullCostumeAt(int id);
 
 // Parts that exist only to make up full costumes: never counted to buy, never in the cart.
 bool IsCostumeOnlyPart(ItemCategory category, int index);
-// Guns 16 and 17 come with special costumes and are never sold.
-inline bool IsSpecialCostumeGun(int gun) { return gun == 16 || gun == 17; }
+// Guns 16 and 17 come with special costumes and are never sold (the gun table's rule).
+inline bool IsSpecialCostumeGun(int gun) { return GunRules::IsGunId(gun) && !GunRules::IsForSale(gun); }
 
 // The cart's currency rule (a single buy uses the row's isBuybyGem instead).
 bool CartPaysGems(ItemCategory category, int index);

@@ -7,6 +7,7 @@
 #include "match/character_item.hpp"
 #include "match/dorlak_controller.hpp"
 #include "match/figure_data.hpp"
+#include "match/gun_rules.hpp"
 #include "platform/anim/figure_catalogue.hpp"
 #include "platform/anim/skeleton_data.hpp"
 #include "platform/render/procedural_looks.hpp"
@@ -67,7 +68,7 @@ TEST_P(PlayerFigureContent, EveryGunHasItsHandParts) {
     for (int gun = 0; gun < ItemAssets::kGuns; ++gun) {
         SCOPED_TRACE("gun " + std::to_string(gun));
         const std::string& stem = stems->lst_NameGun[static_cast<size_t>(gun)];
-        if (DorlakController::IsHandSwitchGun(gun)) {
+        if (GunRules::IsHandSwitchGun(gun)) {
             ASSERT_GE(stem.size(), 2u);
             EXPECT_EQ(stem.substr(stem.size() - 2), "5_") << "the left-part rule replaces the last two characters";
             const std::string base = FigureData::DropLastTwo(stem);
