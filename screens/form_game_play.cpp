@@ -61,12 +61,13 @@ FormGamePlay& BuildFormGamePlay(plat::Scene& scene, plat::GameObject& canvas) {
     hint.gameObject().SetActive(false);
     hud.obj_Intro = intro.ref();
 
-    // The started block: the fight line and the pause button.
+    // The started block: the fight line, and the pause button in the top bar right of the score,
+    // clear of the top-right position, which lies nearer the corner on screens narrower than 16:9.
     plat::GameObject& started = plat::ui::MakeRect(scene, &panel, "obj_Start", RectSpec::Stretch());
     hud.txtFight = RoadUi::Label(scene, &started, "txtFight", {{-150, -30}, {200, 40}, {1, 1}, {1, 1}, {0.5f, 0.5f}},
                                  RoadContent::kHudFight, 26, {1, 0.4f, 0.3f, 1})
                        .ref<plat::Text>();
-    plat::Button& pause = RoadUi::ActionButton(scene, &started, "btnPause", {{-16, -12}, {84, 72}, {1, 1}, {1, 1}, {1, 1}},
+    plat::Button& pause = RoadUi::ActionButton(scene, &started, "btnPause", {{250, -12}, {84, 72}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}},
                                                "II", "btn_pause", [] {
                                                    if (GameController* c = GameController::instance) c->PauseGame(true);
                                                },

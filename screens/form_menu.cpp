@@ -445,8 +445,11 @@ FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
         }
     }
 
-    // The special-missions entry, right of the left column.
-    plat::Button& special = RoadUi::ActionButton(scene, &form, "btnSpecialMission", {{310, 470}, {170, 78}, {0, 0}, {0, 0}, {0.5f, 0.5f}},
+    // The special-missions entry, pinned to the bottom centre: right of the left column, and on
+    // 2:1 screens (where the open moves it) between the preview and the right column.
+    plat::Button& special = RoadUi::ActionButton(scene, &form, "btnSpecialMission",
+                                                 {{RoadContent::kSpecialEntryHomeX, RoadContent::kSpecialEntryHomeY}, {170, 78},
+                                                  {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}},
                                                  "", "btn_special", RoadUi::Bind(self, [](FormMenu& m) { m.ShowSpecialMission(); }));
     menu.objSpecialMission = special.gameObject().ref();
     menu.imgSpecial = RoadUi::Picture(scene, &special.gameObject(), "imgSpecial", {{10, 0}, {46, 46}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}},

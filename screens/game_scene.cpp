@@ -24,6 +24,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_builders.hpp"
 #include "screens/backup_old_data.hpp"
+#include "screens/fix_resolution_canvas.hpp"
 #include "screens/form_coundown_return_game.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_download.hpp"
@@ -90,6 +91,7 @@ void CollectLabels(plat::Scene& scene, GameManager& hub) {
 
 plat::GameObject& BuildLoadingCover(plat::Scene& scene) {
     plat::GameObject& canvas = plat::ui::MakeCanvas(scene, "CanvasLoading", ScreenContent::kLoadingCanvasOrder);
+    canvas.AddComponent<FixResolutionCanvas>();
     plat::Image& cover = plat::ui::MakeImage(scene, &canvas, "hudLoadingTry", RectSpec::Stretch(), "", ScreenContent::kLoadingCover);
     plat::Text& label = plat::ui::MakeText(scene, &cover.gameObject(), "txtLoading", RectSpec::Centered(0, -40, 600, 80),
                                            std::string(ScreenContent::kLoadingText), 44);
@@ -153,6 +155,7 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
     out.camera = &cameraObject.AddComponent<plat::Camera>();
     out.camera->orthographicSize = MatchContent::kCameraSize;
     plat::GameObject& canvas = plat::ui::MakeCanvas(scene, "Canvas");
+    canvas.AddComponent<FixResolutionCanvas>().MainCam = out.camera->ref<plat::Camera>();
     out.canvas = &canvas;
 
     // Hubs, the game-state store and the goal tables.

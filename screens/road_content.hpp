@@ -22,7 +22,9 @@ inline constexpr float kBossStartX = 229, kBossStartY = 8, kBossEndX = -305, kBo
 inline constexpr float kTutorialDelay = 0.5f; // menu open to the tutorial overlay
 inline constexpr float kPreviewRedress = 0.2f;
 inline const std::string kWatchVideoBoss = "WATCH A VIDEO\nTO TAKE DOWN THE BOSS";
-inline constexpr float kSpecialEntryX = 200, kSpecialEntryY = 238; // on screen kinds 5 and 6
+// The special-missions entry's centre from the menu's bottom centre; the open moves it on screen kinds 5 and 6.
+inline constexpr float kSpecialEntryHomeX = -330, kSpecialEntryHomeY = 470;
+inline constexpr float kSpecialEntryX = 200, kSpecialEntryY = 238;
 
 // Map selection.
 inline constexpr int kMapCount = 8;   // map ids 0..7

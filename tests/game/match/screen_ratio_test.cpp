@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/ui/sprite_renderer.hpp"
+#include "tests/support/screen_classes.hpp"
 
 namespace match_test {
 namespace {
@@ -32,6 +33,15 @@ TEST(ScreenRatio, ClassesByTheRatioText) {
         ASSERT_NE(SetAspectRatio::current, nullptr);
         EXPECT_EQ(SetAspectRatio::current->screenRatio, c.text) << c.width << "x" << c.height;
         EXPECT_EQ(SetAspectRatio::current->indexScreen, c.index) << c.width << "x" << c.height;
+    }
+}
+
+TEST(ScreenRatio, TheSizesTheLayoutTestsUseFallInTheirClasses) {
+    for (const testing_support::ScreenClass& c : testing_support::kScreenClasses) {
+        MatchWorld m(c.width, c.height);
+        ASSERT_NE(SetAspectRatio::current, nullptr);
+        EXPECT_EQ(SetAspectRatio::current->screenRatio, c.ratioText) << c;
+        EXPECT_EQ(SetAspectRatio::current->indexScreen, c.indexScreen) << c;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "screens/form_mission.hpp"
 #include "screens/form_tutorial.hpp"
 #include "tests/game/screens/road_world.hpp"
+#include "tests/support/screen_classes.hpp"
 
 namespace {
 
@@ -332,6 +333,23 @@ TEST(MenuButtons, TheSpecialMissionsEntryOpensTheirTab) {
     w.StartUp();
     ASSERT_TRUE(w.Click("Canvas/FormMenu/btnSpecialMission"));
     EXPECT_EQ(w.Get<FormMission>().CountCalls("SelectTab 3"), 1);
+}
+
+TEST(MenuButtons, OnTwoToOneScreensTheSpecialMissionsEntryMovesClearOfTheLeftColumn) {
+    for (const testing_support::ScreenClass& c : testing_support::kScreenClasses) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScreenOfClass screen(c);
+        RoadWorld w([] { StoreTutorialStep(10); });
+        w.StartUp();
+        const plat::Vec2 at = w.Get<FormMenu>().objSpecialMission->GetComponent<plat::RectTransform>()->anchoredPosition;
+        const bool moved = std::string(c.name) == "2:1";
+        EXPECT_FLOAT_EQ(at.x, moved ? 200 : -330);
+        EXPECT_FLOAT_EQ(at.y, moved ? 238 : 470);
+        for (const char* path : {"Canvas/FormMenu/btnSpecialMission", "Canvas/FormMenu/ColumnLeft/btnDaily",
+                                 "Canvas/FormMenu/ColumnLeft/btnMission", "Canvas/FormMenu/ColumnLeft/btnLuckyWheel",
+                                 "Canvas/FormMenu/ColumnLeft/btnFreeCoin", "Canvas/FormMenu/btnPlay"})
+            EXPECT_TRUE(w.Reachable(path)) << path;
+    }
 }
 
 TEST(MenuButtons, TheMoreGamesButtonAsksTheServiceHub) {
