@@ -325,9 +325,10 @@ plat::Ref<plat::GameObject> Badge(plat::Scene& scene, plat::GameObject& button) 
 plat::Text& BalancePanel(plat::Scene& scene, plat::GameObject& form, const std::string& name, const std::string& labelName, float x,
                          const std::string& icon) {
     plat::GameObject& panel =
-        RoadUi::Picture(scene, &form, name, {{x, -18}, {210, 58}, {0, 1}, {0, 1}, {0, 1}}, "", {0, 0, 0, 0.45f}).gameObject();
+        RoadUi::Picture(scene, &form, name, {{x, -18}, {280, 58}, {0, 1}, {0, 1}, {0, 1}}, "", {0, 0, 0, 0.45f}).gameObject();
     RoadUi::Picture(scene, &panel, "icon", {{8, 0}, {44, 44}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, icon);
-    plat::Text& label = RoadUi::Label(scene, &panel, labelName, {{58, 0}, {100, 50}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, "0", 28);
+    // Room for "9.999.999" between the icon and the "+".
+    plat::Text& label = RoadUi::Label(scene, &panel, labelName, {{58, 0}, {164, 50}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, "0", 28);
     label.alignment = plat::Text::Alignment::MiddleLeft;
     label.bold = true;
     RoadUi::ActionButton(scene, &panel, "btnAdd", {{-6, 0}, {46, 46}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, "+", "btn_add", [] {
@@ -352,7 +353,7 @@ FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
 
     // Balances and settings.
     menu.txtCoin = BalancePanel(scene, form, "CoinBar", "CoinLabel", 18, "icon_coin").ref<plat::Text>();
-    menu.txtGem = BalancePanel(scene, form, "GemBar", "GemLabel", 246, "icon_gem").ref<plat::Text>();
+    menu.txtGem = BalancePanel(scene, form, "GemBar", "GemLabel", 316, "icon_gem").ref<plat::Text>();
     RoadUi::ActionButton(scene, &form, "btnSetting", {{-18, -18}, {150, 58}, {1, 1}, {1, 1}, {1, 1}}, "SETTINGS", "btn_setting",
                          hubAction(&GameManager::OpenSetting), 22);
 
