@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace plat {
@@ -10,6 +11,8 @@ struct LogState {
     std::mutex mutex;
     std::vector<LogCapture*> captures;
     std::ofstream file;
+    std::string filePath;
+    std::uintmax_t fileBytes = 0, maxFileBytes = Log::DefaultMaxFileBytes;
     LogLevel echoLevel = LogLevel::Info;
 };
 LogState& State() {
@@ -24,6 +27,21 @@ const char* LevelName(LogLevel level) {
     }
     return "?";
 }
+void OpenFile(LogState& s, std::ios::openmode mode) {
+    s.file.open(s.filePath, mode | std::ios::binary);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(s.filePath, ec);
+    s.fileBytes = ec ? 0 : size;
+}
+
+void MakeRoomFor(LogState& s, size_t lineBytes) {
+    if (s.fileBytes == 0 || s.fileBytes + lineBytes <= s.maxFileBytes) return;
+    s.file.close();
+    std::error_code ec;
+    std::filesystem::rename(s.filePath, s.filePath + ".1", ec);
+    OpenFile(s, ec ? std::ios::trunc : std::ios::app); // cannot keep the old lines: still stay bounded
+}
+
 } // namespace
 
 void Log::Write(LogLevel level, const std::string& text) {
@@ -32,16 +50,21 @@ void Log::Write(LogLevel level, const std::string& text) {
     for (auto* c : s.captures) c->Add({level, text});
     if (level >= s.echoLevel) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
     if (s.file.is_open()) {
-        s.file << '[' << LevelName(level) << "] " << text << '\n';
+        const std::string line = std::string("[") + LevelName(level) + "] " + text + '\n';
+        MakeRoomFor(s, line.size());
+        s.file << line;
         s.file.flush();
+        s.fileBytes += line.size();
     }
 }
 
-void Log::SetFile(const std::string& path) {
+void Log::SetFile(const std::string& path, std::uintmax_t maxBytes) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    s.filePath = path;
+    s.maxFileBytes = maxBytes;
+    if (!path.empty()) OpenFile(s, std::ios::app);
 }
 
 void Log::SetEchoLevel(LogLevel level) {

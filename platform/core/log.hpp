@@ -1,5 +1,6 @@
 #pragma once
 // Thread-safe log. Lines go to standard error (and to a file once one is set); tests capture them.
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <sstream>
@@ -23,8 +24,10 @@ public:
     template <class... Args> static void Warning(const Args&... args) { Write(LogLevel::Warning, Join(args...)); }
     template <class... Args> static void Error(const Args&... args) { Write(LogLevel::Error, Join(args...)); }
 
-    // Also appends every line to this file (empty path: none).
-    static void SetFile(const std::string& path);
+    // Also appends every line to this file (empty path: none). A line that would take the file past
+    // maxBytes first renames it to "<path>.1", replacing the older one, so the log stays bounded.
+    static constexpr std::uintmax_t DefaultMaxFileBytes = 1 << 20;
+    static void SetFile(const std::string& path, std::uintmax_t maxBytes = DefaultMaxFileBytes);
     // Lines below this level are not printed to standard error (captures still see them).
     static void SetEchoLevel(LogLevel level);
 

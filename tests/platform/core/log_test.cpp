@@ -1,0 +1,81 @@
+// The log file: every line appended, and bounded by turning over to one older file.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/log.hpp"
+
+namespace plat {
+namespace {
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LogFileTest : public ::testing::Test {
+protected:
+    LogFileTest() {
+        std::string pattern = (fs::temp_directory_path() / "log-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
+        dir = pattern;
+        Log::SetEchoLevel(LogLevel::Error); // keep the test's own lines off standard error
+    }
+    ~LogFileTest() override {
+        Log::SetFile("");
+        Log::SetEchoLevel(LogLevel::Info);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+    fs::path file() const { return dir / "game.log"; }
+};
+
+TEST_F(LogFileTest, AppendsToWhatAnEarlierRunWrote) {
+    std::ofstream(file()) << "[info] earlier run\n";
+    Log::SetFile(file().string());
+    Log::Info("this run");
+    Log::Warning("careful");
+    Log::SetFile("");
+    EXPECT_EQ(ReadAll(file()), "[info] earlier run\n[info] this run\n[warning] careful\n");
+}
+
+TEST_F(LogFileTest, TurnsOverAtTheLimitKeepingOneOlderFile) {
+    Log::SetFile(file().string(), 40);
+    Log::Info("line one ..........");   // 27 bytes with "[info] " and the newline
+    Log::Info("line two ..........");   // would make 54: the first file turns over
+    Log::Info("line 3");                // 14 bytes: 41 would pass the limit, turns over again
+    Log::SetFile("");
+    EXPECT_EQ(ReadAll(file()), "[info] line 3\n");
+    EXPECT_EQ(ReadAll(dir / "game.log.1"), "[info] line two ..........\n") << "only the newest older file is kept";
+    EXPECT_FALSE(fs::exists(dir / "game.log.2"));
+}
+
+TEST_F(LogFileTest, AnOversizedFileFromAnEarlierRunTurnsOverAtTheFirstLine) {
+    std::ofstream(file()) << std::string(100, 'x') << '\n';
+    Log::SetFile(file().string(), 50);
+    Log::Info("fresh");
+    Log::SetFile("");
+    EXPECT_EQ(ReadAll(file()), "[info] fresh\n");
+    EXPECT_EQ(ReadAll(dir / "game.log.1").size(), 101u);
+}
+
+TEST_F(LogFileTest, StaysBoundedOverManyLines) {
+    constexpr std::uintmax_t limit = 4096;
+    Log::SetFile(file().string(), limit);
+    for (int i = 0; i < 2000; ++i) Log::Info("line ", i, " of a long run");
+    Log::SetFile("");
+    EXPECT_LE(fs::file_size(file()), limit);
+    EXPECT_LE(fs::file_size(dir / "game.log.1"), limit);
+    EXPECT_NE(ReadAll(file()).find("line 1999 of a long run\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace plat
