@@ -11,17 +11,9 @@
 #include "screens/game_manager.hpp"
 #include "screens/screen_lookup.hpp"
 #include "shop/form_shop.hpp"
+#include "shop/item_catalogue.hpp"
 
 namespace {
-
-// What a full costume dresses; gun -1 leaves the held gun as it is.
-struct CostumeLook {
-    int glasses, hair, shirt, trousers, shoes, gun;
-};
-constexpr CostumeLook kFullCostumes[] = {
-    {0, 0, 0, 0, 0, 0},    {0, 35, 33, 28, 31, 0},  {0, 36, 34, 29, 32, 0},  {28, 0, 35, 30, 33, -1},
-    {29, 0, 36, 31, 34, 0}, {30, 0, 37, 32, 35, 16}, {31, 0, 38, 33, 36, 17},
-};
 
 } // namespace
 
@@ -53,19 +45,19 @@ void CharacterItem::ChangeAcc(int id) { DressAcc(id); }
 void CharacterItem::ChangeHat(int id) { DressHat(id); }
 
 void CharacterItem::ChangeFullCostume(int id) {
-    if (id < 0 || id >= static_cast<int>(std::size(kFullCostumes))) return;
-    const CostumeLook& look = kFullCostumes[id];
-    if (id <= 2) {
-        ChangeGlass(look.glasses);
-        ChangeHair(look.hair);
+    const ItemCatalogue::FullCostume* costume = ItemCatalogue::FullCostumeAt(id);
+    if (!costume) return;
+    if (costume->specialCostume) {
+        ChangeHair(costume->hair.value_or(0));
+        ChangeGlass(costume->glasses.value_or(0));
     } else {
-        ChangeHair(look.hair);
-        ChangeGlass(look.glasses);
+        ChangeGlass(costume->glasses.value_or(0));
+        ChangeHair(costume->hair.value_or(0));
     }
-    ChangeShirt(look.shirt);
-    ChangeTrous(look.trousers);
-    ChangeShoes(look.shoes);
-    if (look.gun >= 0) ChangeGun(look.gun, 0);
+    ChangeShirt(costume->shirt.value_or(0));
+    ChangeTrous(costume->trousers.value_or(0));
+    ChangeShoes(costume->shoes.value_or(0));
+    if (!costume->previewKeepsGun) ChangeGun(costume->gun.value_or(0), 0);
 }
 
 // ---- the gun ----

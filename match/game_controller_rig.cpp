@@ -4,17 +4,7 @@
 #include "match/game_controller.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/core/log.hpp"
-
-namespace {
-
-// The full costume a try-a-gun match with a special costume's gun dresses.
-struct Costume {
-    int glass, shirt, trousers, shoes;
-};
-constexpr Costume kGun16Costume{30, 37, 32, 35};
-constexpr Costume kGun17Costume{31, 38, 33, 36};
-
-} // namespace
+#include "shop/item_catalogue.hpp"
 
 void GameController::ShowPlayer(bool shown) {
     if (plat::SkeletonAnimation* figure = skeletonChar.get()) figure->gameObject().SetActive(shown);
@@ -27,17 +17,17 @@ void GameController::RigTakeGun(int gun) {
 void GameController::RigDressForMatch() {
     DorlakController* rig = dorlakController.get();
     if (!rig) return;
-    if (isModeTry && (idGunTry == 16 || idGunTry == 17)) {
+    // A try-a-gun match with a gun that comes with a full costume dresses that costume.
+    if (const ItemCatalogue::FullCostume* costume = isModeTry ? ItemCatalogue::FullCostumeOfGun(idGunTry) : nullptr) {
         plat::Log::Info("vao day k");
-        const Costume& c = idGunTry == 16 ? kGun16Costume : kGun17Costume;
         rig->ChangeAcc(0);
         rig->ChangeHat(0);
         rig->ChangeFace(0);
-        rig->ChangeHair(0);
-        rig->ChangeGlass(c.glass);
-        rig->ChangeShirt(c.shirt);
-        rig->ChangeTrous(c.trousers);
-        rig->ChangeShoes(c.shoes);
+        rig->ChangeHair(costume->hair.value_or(0));
+        rig->ChangeGlass(costume->glasses.value_or(0));
+        rig->ChangeShirt(costume->shirt.value_or(0));
+        rig->ChangeTrous(costume->trousers.value_or(0));
+        rig->ChangeShoes(costume->shoes.value_or(0));
         return;
     }
     if (isModeTry) return;

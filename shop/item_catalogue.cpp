@@ -43,15 +43,15 @@ const Codes& Of(ItemCategory category) {
 
 constexpr int kGunVideoRewardId = 11;
 
+constexpr auto kNone = std::nullopt;
 const std::array<FullCostume, kFullCostumes> kFullCostumeTable{{
-    {0, "", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0, std::nullopt,
-     std::nullopt, std::nullopt},
-    {1, "ULTRA SPIRIT PACK", 33, 28, 31, 35, std::nullopt, ItemCategory::Shirt, 33, 16, std::nullopt, std::nullopt},
-    {2, "STORM SUPER PACK", 34, 29, 32, 36, std::nullopt, ItemCategory::Shirt, 34, 17, std::nullopt, std::nullopt},
-    {3, "Shadow  Dorlak", 35, 30, 33, std::nullopt, 28, ItemCategory::Glass, 28, std::nullopt, 0, std::nullopt},
-    {4, "Jungle  Dorlak", 36, 31, 34, std::nullopt, 29, ItemCategory::Glass, 29, std::nullopt, 1, std::nullopt},
-    {5, "Star  Dorlak", 37, 32, 35, std::nullopt, 30, ItemCategory::Glass, 30, std::nullopt, 2, 16},
-    {6, "Storm God", 38, 33, 36, std::nullopt, 31, ItemCategory::Glass, 31, std::nullopt, 3, 17},
+    {0, "", kNone, kNone, kNone, kNone, kNone, kNone, 0, kNone, kNone, kNone, false},
+    {1, "ULTRA SPIRIT PACK", 33, 28, 31, 35, kNone, ItemCategory::Shirt, 33, 16, kNone, kNone, false},
+    {2, "STORM SUPER PACK", 34, 29, 32, 36, kNone, ItemCategory::Shirt, 34, 17, kNone, kNone, false},
+    {3, "Shadow  Dorlak", 35, 30, 33, kNone, 28, ItemCategory::Glass, 28, kNone, 0, kNone, true},
+    {4, "Jungle  Dorlak", 36, 31, 34, kNone, 29, ItemCategory::Glass, 29, kNone, 1, kNone, false},
+    {5, "Star  Dorlak", 37, 32, 35, kNone, 30, ItemCategory::Glass, 30, kNone, 2, 16, false},
+    {6, "Storm God", 38, 33, 36, kNone, 31, ItemCategory::Glass, 31, kNone, 3, 17, false},
 }};
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -198,6 +198,12 @@ int VideoUnlockGoal(ItemCategory category, int index, const DataScriptable& data
 
 const FullCostume* FullCostumeAt(int id) {
     return id >= 0 && id < kFullCostumes ? &kFullCostumeTable[static_cast<size_t>(id)] : nullptr;
+}
+
+const FullCostume* FullCostumeOfGun(int gun) {
+    for (const auto& costume : kFullCostumeTable)
+        if (costume.gun == gun) return &costume;
+    return nullptr;
 }
 
 bool IsCostumeOnlyPart(ItemCategory category, int index) {

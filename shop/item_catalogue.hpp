@@ -62,6 +62,9 @@ int VideoUnlockGoal(ItemCategory category, int index, const DataScriptable& data
 inline bool VideoProgressComplete(int price) { return price > 8999; }
 
 // ---- full costumes ----
+// The one table of the full costumes, read by the shop, the character preview and the match's
+// try-a-gun dressing. The shop leaves a selection unchanged where a part is none; the figures
+// dress part 0 there.
 struct FullCostume {
     int id;
     const char* name;       // what the special-costume popup or the pack shows
@@ -70,12 +73,17 @@ struct FullCostume {
     std::optional<ItemCategory> ownedByCategory;
     int ownedByIndex;
     std::optional<int> offerId;        // the bundle pack that sells it
-    std::optional<int> specialCostume; // special costume number 0..3
+    std::optional<int> specialCostume; // special costume number 0..3; these dress hair before glasses
     std::optional<int> gun;            // the gun that comes with it
+    // The preview puts the costume's gun in the hands, gun 0 when it has none, except where it
+    // keeps the gun held.
+    bool previewKeepsGun;
 };
 constexpr int kFullCostumes = 7;
 // Costume 0..6, or null outside.
 const FullCostume* FullCostumeAt(int id);
+// The costume that comes with a gun, or null (every gun but 16 and 17).
+const FullCostume* FullCostumeOfGun(int gun);
 
 // Parts that exist only to make up full costumes: never counted to buy, never in the cart.
 bool IsCostumeOnlyPart(ItemCategory category, int index);

@@ -140,16 +140,17 @@ TEST(ItemCatalogue, FullCostumeTable) {
         std::optional<ItemCategory> ownedBy;
         int ownedIndex;
         std::optional<int> offer, special, gun;
+        bool previewKeepsGun;
     };
     const auto n = std::nullopt;
     const Row rows[] = {
-        {0, "", n, n, n, n, n, n, 0, n, n, n},
-        {1, "ULTRA SPIRIT PACK", 33, 28, 31, 35, n, C::Shirt, 33, 16, n, n},
-        {2, "STORM SUPER PACK", 34, 29, 32, 36, n, C::Shirt, 34, 17, n, n},
-        {3, "Shadow  Dorlak", 35, 30, 33, n, 28, C::Glass, 28, n, 0, n},
-        {4, "Jungle  Dorlak", 36, 31, 34, n, 29, C::Glass, 29, n, 1, n},
-        {5, "Star  Dorlak", 37, 32, 35, n, 30, C::Glass, 30, n, 2, 16},
-        {6, "Storm God", 38, 33, 36, n, 31, C::Glass, 31, n, 3, 17},
+        {0, "", n, n, n, n, n, n, 0, n, n, n, false},
+        {1, "ULTRA SPIRIT PACK", 33, 28, 31, 35, n, C::Shirt, 33, 16, n, n, false},
+        {2, "STORM SUPER PACK", 34, 29, 32, 36, n, C::Shirt, 34, 17, n, n, false},
+        {3, "Shadow  Dorlak", 35, 30, 33, n, 28, C::Glass, 28, n, 0, n, true},
+        {4, "Jungle  Dorlak", 36, 31, 34, n, 29, C::Glass, 29, n, 1, n, false},
+        {5, "Star  Dorlak", 37, 32, 35, n, 30, C::Glass, 30, n, 2, 16, false},
+        {6, "Storm God", 38, 33, 36, n, 31, C::Glass, 31, n, 3, 17, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE("costume " + std::to_string(r.id));
@@ -169,10 +170,17 @@ TEST(ItemCatalogue, FullCostumeTable) {
         EXPECT_EQ(c->offerId, r.offer);
         EXPECT_EQ(c->specialCostume, r.special);
         EXPECT_EQ(c->gun, r.gun);
+        EXPECT_EQ(c->previewKeepsGun, r.previewKeepsGun);
     }
     for (const int bad : {-1, 7}) {
         EXPECT_EQ(FullCostumeAt(bad), nullptr);
     }
+}
+
+TEST(ItemCatalogue, TheCostumeThatComesWithAGun) {
+    EXPECT_EQ(FullCostumeOfGun(16), FullCostumeAt(5));
+    EXPECT_EQ(FullCostumeOfGun(17), FullCostumeAt(6));
+    for (const int gun : {-1, 0, 1, 4, 15, 18}) EXPECT_EQ(FullCostumeOfGun(gun), nullptr) << gun;
 }
 
 // Costumes 3..6 follow one rule from their shoes s = 33 + (costume - 3).
