@@ -72,8 +72,8 @@ private:
 
 class Run {
 public:
-    Run(const Options& options, std::vector<InputEvent> input)
-        : options_(options), input_(std::move(input)), shots_(options.screenshots) {}
+    Run(const Options& options, const WindowTestSeams& seams, std::vector<InputEvent> input)
+        : options_(options), seams_(seams), input_(std::move(input)), shots_(options.screenshots) {}
 
     int Go() {
         OpenDisplay();
@@ -100,7 +100,8 @@ private:
     void OpenDisplay() {
         if (!options_.headless) {
             std::string why;
-            display_ = plat::Display::Window("Stick Shooter", options_.size.width, options_.size.height, why);
+            display_ = plat::Display::Window("Stick Shooter", options_.size.width, options_.size.height, why,
+                                             seams_.onScreenlessDriver);
             if (!display_) plat::Log::Info(why, ": running headless");
         }
         if (display_) {
@@ -171,6 +172,7 @@ private:
         const plat::Micros end = options_.seconds ? plat::SecondsToMicros(*options_.seconds) : INT64_MAX;
         auto last = Clock::now();
         while (!failed_) {
+            if (seams_.beforeFrame) seams_.beforeFrame(scene_);
             events_->Pump(scene_);
             if (events_->quitRequested()) break;
             if (events_->minimised()) { // game time stands still, as on a phone in the background
@@ -194,6 +196,7 @@ private:
     }
 
     const Options& options_;
+    const WindowTestSeams& seams_;
     InputPlayer input_;
     ScreenshotQueue shots_;
     StateDump dump_;
@@ -206,7 +209,7 @@ private:
 
 } // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& options, const WindowTestSeams& seams) {
     auto input = LoadInput(options.inputFile);
     if (!input) return 2;
 
@@ -230,7 +233,7 @@ int RunGame(const Options& options) {
     int code = 0;
     plat::Json dump;
     {
-        Run run(options, std::move(*input));
+        Run run(options, seams, std::move(*input));
         code = run.Go();
         prefs.Save();
         if (options.dumpState) dump = run.Dump();

@@ -47,8 +47,9 @@ std::unique_ptr<Display> Display::Offscreen(int width, int height) {
     return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
 
-std::unique_ptr<Display> Display::Window(const std::string& title, int width, int height, std::string& error) {
-    if (!HasDisplayEnvironment()) {
+std::unique_ptr<Display> Display::Window(const std::string& title, int width, int height, std::string& error,
+                                         bool onScreenlessDriver) {
+    if (!onScreenlessDriver && !HasDisplayEnvironment()) {
         error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
@@ -58,7 +59,7 @@ std::unique_ptr<Display> Display::Window(const std::string& title, int width, in
         return nullptr;
     }
     impl->videoStarted = true;
-    if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
+    if (!onScreenlessDriver && IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
         error = std::string("no display: the video driver is ") + SDL_GetCurrentVideoDriver();
         return nullptr;
     }

@@ -29,7 +29,10 @@ public:
     static std::unique_ptr<Display> Offscreen(int width, int height);
     // A window with a vsynced renderer, or null with `error` when there is no display to open it on
     // (no DISPLAY or WAYLAND_DISPLAY, a dummy video driver, or SDL video failing to start).
-    static std::unique_ptr<Display> Window(const std::string& title, int width, int height, std::string& error);
+    // `onScreenlessDriver` opens it on SDL's dummy or offscreen driver as well: a real window object
+    // with its event queue, shown nowhere (tests of the window path).
+    static std::unique_ptr<Display> Window(const std::string& title, int width, int height, std::string& error,
+                                           bool onScreenlessDriver = false);
 
     ~Display();
     Display(const Display&) = delete;
