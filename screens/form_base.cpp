@@ -26,6 +26,7 @@ int FormBase::CountCalls(const std::string& call) const {
 }
 
 void FormBase::Open() {
+    if (isOpened) return;
     Record("Open");
     openNumber_ = ++openCounter_;
     plat::CanvasGroup& group = Group();

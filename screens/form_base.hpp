@@ -3,8 +3,9 @@
 // a full-screen form that fades in and out through its canvas group and slides its decorated
 // elements in and out with it.
 //
-// Open: input off, elements slide in, the object shows, alpha 0 -> 1 over 0.3 s (linear) and
-// input back on when that ends; `isOpened` is true at once. Close: input off, elements slide out,
+// Opening a form that is already open changes nothing (a derived Open with set-up of its own
+// starts with the same check). Open: input off, elements slide in, the object shows, alpha 0 -> 1
+// over 0.3 s (linear) and input back on when that ends; `isOpened` is true at once. Close: input off, elements slide out,
 // alpha -> 0 over `timeMoveOut` (linear), then OnFinishClosing hides the object; `isOpened` is
 // false at once, so a closing form is still drawn (and its routines run) for `timeMoveOut`.
 // The form owns one fade: Open and Close each kill the fade still running before they start

@@ -78,6 +78,7 @@ int FormGameOver::MatchCoins() const {
 }
 
 void FormGameOver::Open() {
+    if (isOpened) return; // already open: opening again changes nothing
     GameController* controller = Controller();
     ConfigManager* store = Store();
     const int score = controller ? controller->score : 0;

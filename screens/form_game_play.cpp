@@ -11,6 +11,7 @@
 #include "screens/road_ui.hpp"
 
 void FormGamePlay::Open() {
+    if (isOpened) return; // already open: opening again changes nothing
     if (auto* o = obj_Intro.get()) o->SetActive(true);
     if (auto* o = obj_Start.get()) o->SetActive(false);
     if (auto* t = txtTitle.get()) t->gameObject().SetActive(true);

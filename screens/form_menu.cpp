@@ -80,6 +80,7 @@ ConfigManager* FormMenu::Store() const {
 plat::RectTransform* FormMenu::Boss(size_t index) const { return index < objBoss.size() ? objBoss[index].get() : nullptr; }
 
 void FormMenu::Open() {
+    if (isOpened) return; // already open: opening again changes nothing
     FormBase::Open();
     if (CC_Interface* services = CC_Interface::Current) {
         try {

@@ -35,6 +35,7 @@ std::string FormSelectMap::MapKey(int id) { return RoadContent::kMapKeyPrefix + 
 std::string FormSelectMap::MapSprite(int id) { return RoadContent::kMapSpritePrefix + std::to_string(id + 1); }
 
 void FormSelectMap::Open() {
+    if (isOpened) return; // already open: opening again changes nothing
     FormBase::Open();
     InvokeRepeating(kPulse, RoadContent::kMapPulseFirst, RoadContent::kMapPulsePeriod);
     PutFrameOn(idMap);

@@ -141,6 +141,23 @@ TEST_F(FormFixture, AFormWithoutAGroupGetsOne) {
     EXPECT_FLOAT_EQ(bare.GetComponent<plat::CanvasGroup>()->alpha, 1);
 }
 
+TEST_F(FormFixture, OpeningAFormThatIsAlreadyOpenChangesNothing) {
+    form->Open();
+    world.Advance(0.1);
+    const float alpha = group->alpha;
+    ASSERT_GT(alpha, 0);
+    form->Open();
+    EXPECT_FLOAT_EQ(group->alpha, alpha) << "no new fade from zero";
+    world.Advance(0.2);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_TRUE(group->blocksRaycasts) << "the first fade-in still ends 0.3 s after the first opening";
+    form->Open();
+    world.Step();
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_TRUE(group->blocksRaycasts);
+    EXPECT_EQ(form->CountCalls("Open"), 1);
+}
+
 TEST_F(FormFixture, AFormReopenedWhileItFadesOutStaysOpen) {
     // Reopened anywhere in its 0.3 s fade-out, the form fades in and stays: the old fade's end
     // no longer hides it.

@@ -12,6 +12,7 @@
 #include "match/game_controller.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_free_coin.hpp"
@@ -293,6 +294,47 @@ TEST_F(HubTest, ClosingThePackFormOpensThePickerUnlessItCameFromTheCoinStore) {
         EXPECT_EQ(pack.idShow, 0) << "the close clears it";
         game.Advance(pack.timeMoveOut + 0.1);
         EXPECT_EQ(Has(Open(), "FormSelectPack"), idShow == 0);
+    }
+}
+
+TEST_F(HubTest, LeavingAnOverlayOverTheOpenMenuLeavesTheMenuAsItIs) {
+    // The login reward and the pack picker reached through the pack button both lie over the menu;
+    // their backs return to it without opening it again: no fade from zero, no second opening.
+    const struct {
+        const char* form;
+        std::function<void(GameManager&, GameWorld&)> reachAndLeave;
+    } cases[] = {
+        {"FormDailyReward",
+         [](GameManager& h, GameWorld& g) {
+             h.OpenDaily();
+             g.Advance(0.5);
+             h.BackButton(10);
+         }},
+        {"FormSelectPack",
+         [](GameManager& h, GameWorld& g) {
+             h.OpenSelectPack();
+             g.Advance(0.5);
+             h.ClosePack();
+             g.Advance(0.65);
+             ASSERT_TRUE(h.formSelectPack->isOpened);
+             h.BackButton(7);
+         }},
+    };
+    FormMenu& menu = *hub.formMenu;
+    const plat::CanvasGroup& group = menu.Group();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        ASSERT_EQ(Open(), std::vector<std::string>{"FormMenu"});
+        ASSERT_FLOAT_EQ(group.alpha, 1);
+        const int openings = menu.CountCalls("Open");
+        c.reachAndLeave(hub, game);
+        for (int frame = 0; frame < 100; ++frame) {
+            game.Step();
+            ASSERT_FLOAT_EQ(group.alpha, 1) << "frame " << frame;
+            ASSERT_TRUE(group.blocksRaycasts) << "frame " << frame;
+        }
+        EXPECT_EQ(Open(), std::vector<std::string>{"FormMenu"});
+        EXPECT_EQ(menu.CountCalls("Open"), openings) << "the menu was not opened again";
     }
 }
 
