@@ -156,7 +156,7 @@ void GameManager::PlayClick() {
 void GameManager::CloseThenOpen(FormBase* closing, int idOpen) {
     if (!closing) return;
     closing->Close();
-    IEDelayStart(closing->timeMoveOut, idOpen);
+    if (idOpen != kNoForm) IEDelayStart(closing->timeMoveOut, idOpen);
 }
 
 void GameManager::CloseMenuThenOpen(int idOpen) {
@@ -226,7 +226,15 @@ void GameManager::BackButton(int id) {
     case 4: closing = formFreeCoin.get(); break;
     case 5: closing = formMission.get(); break;
     case 6: closing = formSelectMap.get(); break;
-    case 7: closing = formSelectPack.get(); break;
+    case 7:
+        if (FormSelectPack* picker = formSelectPack.get()) {
+            closing = picker;
+            if (picker->backToResult) { // the result screen is still beneath: nothing to open
+                picker->backToResult = false;
+                next = kNoForm;
+            }
+        }
+        break;
     case 8: closing = formOpenBox.get(); break;
     case 10: closing = formDaily.get(); break;
     case 11: closing = formSelectGun.get(); break;
@@ -245,7 +253,13 @@ void GameManager::ClosePack() {
     PlayClick();
     FormPack* pack = formPack.get();
     if (!pack) return;
-    if (pack->idShow != 1) IEDelayStart(pack->timeMoveOut, 7);
+    if (pack->idShow != 1) {
+        // Over the result screen (its pack offer, or a pack chosen in the picker opened from it) the
+        // picker's back leads back to the result screen, not to the menu.
+        if (FormSelectPack* picker = formSelectPack.get())
+            if (const FormGameOver* result = formGameOver.get(); result && result->isOpened) picker->backToResult = true;
+        IEDelayStart(pack->timeMoveOut, 7);
+    }
     pack->Close();
 }
 

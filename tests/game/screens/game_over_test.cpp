@@ -23,6 +23,7 @@
 #include "screens/form_tutorial.hpp"
 #include "services/game_services.hpp"
 #include "shop/form_pack.hpp"
+#include "shop/form_select_pack.hpp"
 #include "tests/game/screens/road_world.hpp"
 
 namespace {
@@ -367,7 +368,7 @@ TEST(ResultSequence, PackOffersOnTheirGameOverCounts) {
     EXPECT_EQ(w.store().CountShowPack3(), 0);
 }
 
-TEST(ResultSequence, ThePickerAfterThePackOfferComesInFrontOfTheResultScreenAndCanBeLeft) {
+TEST(ResultSequence, ThePickerAfterThePackOfferComesInFrontOfTheResultScreenAndLeadsBackToIt) {
     ResultWorld w;
     w.over().indexRdMatchShowX2 = 100;
     w.store().SetCountShowPack1(2);
@@ -378,8 +379,28 @@ TEST(ResultSequence, ThePickerAfterThePackOfferComesInFrontOfTheResultScreenAndC
     ASSERT_TRUE(w.IsOpen("FormSelectPack")) << "closing the offer opens the pack picker";
     ASSERT_TRUE(w.Click("Canvas/FormSelectPack/btnClose")) << "the picker is drawn over the result screen";
     w.Advance(0.7);
-    EXPECT_FALSE(w.IsOpen("FormSelectPack"));
-    EXPECT_TRUE(w.IsOpen("FormMenu")) << "the picker's back leads to the menu";
+    EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormGameOver"})) << "the picker's back leads back to the result screen";
+    EXPECT_TRUE(w.Click("Canvas/FormGameOver/obj_Data/btnPlayAgain"));
+}
+
+TEST(ResultSequence, AfterAPackFromThePickerOverTheResultScreenThePickersBackStillLeadsThere) {
+    ResultWorld w;
+    w.over().indexRdMatchShowX2 = 100;
+    w.store().SetCountShowPack1(2);
+    w.Open(10, 0);
+    w.Advance(1.35 + 0.35);
+    ASSERT_TRUE(w.Click("Canvas/FormPack/btnClose"));
+    w.Advance(0.65);
+    ASSERT_TRUE(w.IsOpen("FormSelectPack"));
+    // A pack chosen in the picker, then closed: the picker comes back, still over the result screen.
+    w.hub().formSelectPack->Close();
+    w.hub().formPack->Open();
+    w.Advance(0.35);
+    ASSERT_TRUE(w.Click("Canvas/FormPack/btnClose"));
+    w.Advance(0.65);
+    ASSERT_TRUE(w.Click("Canvas/FormSelectPack/btnClose"));
+    w.Advance(0.7);
+    EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormGameOver"}));
 }
 
 TEST(ResultSequence, BoughtPacksAreNeitherCountedNorOffered) {
