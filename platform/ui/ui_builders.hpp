@@ -16,6 +16,15 @@ class Button;
 
 namespace ui {
 
+// The nine points of a parent an element can be pinned to.
+enum class Anchor { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight };
+
+// The point as a fraction of the parent's size ((0, 0) bottom-left, (1, 1) top-right).
+constexpr Vec2 AnchorPoint(Anchor a) {
+    const int i = static_cast<int>(a);
+    return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+}
+
 // Where an element sits in its parent.
 struct RectSpec {
     Vec2 anchoredPosition;
@@ -32,6 +41,27 @@ struct RectSpec {
     }
     // Fills the parent.
     static RectSpec Stretch() { return {{0, 0}, {0, 0}, {0, 0}, {1, 1}}; }
+
+    // The element's own point `at` lies (x, y) from the parent's point `at`: At(TopRight, -18, -18,
+    // ...) keeps the element's top-right corner 18 units in from the parent's.
+    static RectSpec At(Anchor at, float x, float y, float w, float h) {
+        const Vec2 p = AnchorPoint(at);
+        return {{x, y}, {w, h}, p, p, p};
+    }
+    // The element's centre lies (x, y) from the parent's point `at`.
+    static RectSpec CentredOn(Anchor at, float x, float y, float w, float h) {
+        const Vec2 p = AnchorPoint(at);
+        return {{x, y}, {w, h}, p, p, {0.5f, 0.5f}};
+    }
+    // A band along one edge (Left, Right, Top or Bottom) over the parent's whole length, `thickness`
+    // across, its centre line `offset` from that edge (inwards is +x from the left, -x from the right,
+    // -y from the top, +y from the bottom).
+    static RectSpec Band(Anchor edge, float offset, float thickness) {
+        const Vec2 p = AnchorPoint(edge);
+        const bool column = p.y == 0.5f;
+        if (column) return {{offset, 0}, {thickness, 0}, {p.x, 0}, {p.x, 1}, {0.5f, 0.5f}};
+        return {{0, offset}, {0, thickness}, {0, p.y}, {1, p.y}, {0.5f, 0.5f}};
+    }
 };
 
 RectTransform& AddRect(GameObject& object, const RectSpec& place = {});

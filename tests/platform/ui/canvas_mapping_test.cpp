@@ -129,6 +129,32 @@ TEST_F(Rects, AnchorsPivotsAndSizesPlaceChildrenInTheParent) {
     }
 }
 
+TEST_F(Rects, NamedAnchorsPinElementsToThePointsOfTheParent) {
+    // The panel covers x 440..840, y 260..460.
+    using plat::ui::Anchor;
+    const struct {
+        const char* what;
+        RectSpec place;
+        Rect expected;
+    } cases[] = {
+        {"at the top-right, 10 in", RectSpec::At(Anchor::TopRight, -10, -10, 50, 30), {780, 420, 50, 30}},
+        {"at the bottom-left", RectSpec::At(Anchor::BottomLeft, 15, 25, 10, 10), {455, 285, 10, 10}},
+        {"at the top, hanging down", RectSpec::At(Anchor::Top, 0, -5, 100, 20), {590, 435, 100, 20}},
+        {"at the right middle", RectSpec::At(Anchor::Right, 0, 0, 40, 40), {800, 340, 40, 40}},
+        {"centred on the bottom", RectSpec::CentredOn(Anchor::Bottom, 20, 30, 60, 20), {630, 280, 60, 20}},
+        {"centred on the top-left", RectSpec::CentredOn(Anchor::TopLeft, 0, 0, 20, 20), {430, 450, 20, 20}},
+        {"centred on the centre", RectSpec::CentredOn(Anchor::Center, -100, 0, 20, 20), {530, 350, 20, 20}},
+        {"a column on the left", RectSpec::Band(Anchor::Left, 60, 80), {460, 260, 80, 200}},
+        {"a column on the right", RectSpec::Band(Anchor::Right, -60, 80), {740, 260, 80, 200}},
+        {"a bar along the top", RectSpec::Band(Anchor::Top, -20, 40), {440, 420, 400, 40}},
+        {"a bar along the bottom", RectSpec::Band(Anchor::Bottom, 10, 20), {440, 260, 400, 20}},
+    };
+    for (const auto& c : cases) {
+        auto& child = plat::ui::MakeRect(ui.scene(), &panel, c.what, c.place);
+        ExpectRect(child.GetComponent<plat::RectTransform>()->CanvasRect(), c.expected, c.what);
+    }
+}
+
 TEST_F(Rects, ScaleOfAParentScalesItsChildrenAboutItsPivot) {
     panel.transform().localScale = {2, 2, 1};
     auto& child = plat::ui::MakeRect(ui.scene(), &panel, "child", RectSpec::Centered(50, 0, 100, 100));
