@@ -104,4 +104,5 @@ private:
 // The result screen under `canvas` (hidden): a dimmer over the playfield, the banner and title,
 // the dressed preview with the offer button on it, and the results block (score, best, coins,
 // rank, the certificate, the offer button, share, PLAY AGAIN, MENU and SHOP).
+// (form_game_over_builder.cpp)
 FormGameOver& BuildFormGameOver(plat::Scene& scene, plat::GameObject& canvas);

@@ -16,13 +16,11 @@
 #include "platform/anim/skeleton_graphic.hpp"
 #include "platform/anim/tween_transform.hpp"
 #include "platform/anim/tween_ui.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -31,7 +29,6 @@
 #include "screens/form_mission.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/game_manager.hpp"
-#include "screens/popup_watch_video.hpp"
 #include "screens/road_ui.hpp"
 #include "screens/screen_lookup.hpp"
 #include "screens/tutorial_steps.hpp"
@@ -304,174 +301,4 @@ void FormMenu::ShowSpecialMission() {
         mission->SelectTab(kSpecialMissionsTab);
     }
     Close();
-}
-
-FormMenu& FormMenu::Build(plat::Scene& scene, plat::GameObject* parent) { return BuildFormMenu(scene, *parent); }
-
-namespace {
-
-using RoadUi::RectSpec;
-
-// A red dot on a button's top-right corner (hidden).
-plat::Ref<plat::GameObject> Badge(plat::Scene& scene, plat::GameObject& button) {
-    plat::Image& dot = RoadUi::Picture(scene, &button, "notify", {{-4, -4}, {28, 28}, {1, 1}, {1, 1}, {0.5f, 0.5f}}, "icon_notify",
-                                       {0.92f, 0.2f, 0.2f, 1});
-    RoadUi::Label(scene, &dot.gameObject(), "txt", RectSpec::Stretch(), "!", 20).bold = true;
-    dot.gameObject().SetActive(false);
-    return dot.gameObject().ref();
-}
-
-// A balance panel at the top-left: icon, label and a "+" to the coin store. The label's object name
-// ("CoinLabel", "GemLabel") makes it one of the hub's balance labels.
-plat::Text& BalancePanel(plat::Scene& scene, plat::GameObject& form, const std::string& name, const std::string& labelName, float x,
-                         const std::string& icon) {
-    plat::GameObject& panel =
-        RoadUi::Picture(scene, &form, name, {{x, -18}, {280, 58}, {0, 1}, {0, 1}, {0, 1}}, "", {0, 0, 0, 0.45f}).gameObject();
-    RoadUi::Picture(scene, &panel, "icon", {{8, 0}, {44, 44}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, icon);
-    // Room for "9.999.999" between the icon and the "+".
-    plat::Text& label = RoadUi::Label(scene, &panel, labelName, {{58, 0}, {164, 50}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, "0", 28);
-    label.alignment = plat::Text::Alignment::MiddleLeft;
-    label.bold = true;
-    RoadUi::ActionButton(scene, &panel, "btnAdd", {{-6, 0}, {46, 46}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, "+", "btn_add", [] {
-        if (GameManager* hub = GameManager::instance) hub->OpenShopCoin();
-    }, 30);
-    return label;
-}
-
-} // namespace
-
-FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
-    constexpr const ScreenContent::FormTiming& kTiming = ScreenContent::TimingOf("FormMenu");
-    plat::GameObject& form = RoadUi::MakeFormObject(scene, canvas, "FormMenu");
-    FormMenu& menu = form.AddComponent<FormMenu>();
-    plat::Ref<FormMenu> self = menu.ref<FormMenu>();
-    menu.audioEnemy = form.AddComponent<plat::AudioSource>().ref<plat::AudioSource>();
-    auto hubAction = [](void (GameManager::*action)()) {
-        return [action] {
-            if (GameManager* hub = GameManager::instance) (hub->*action)();
-        };
-    };
-
-    // Balances and settings.
-    menu.txtCoin = BalancePanel(scene, form, "CoinBar", "CoinLabel", 18, "icon_coin").ref<plat::Text>();
-    menu.txtGem = BalancePanel(scene, form, "GemBar", "GemLabel", 316, "icon_gem").ref<plat::Text>();
-    RoadUi::ActionButton(scene, &form, "btnSetting", {{-18, -18}, {150, 58}, {1, 1}, {1, 1}, {1, 1}}, "SETTINGS", "btn_setting",
-                         hubAction(&GameManager::OpenSetting), 22);
-
-    // Title.
-    plat::GameObject& title = plat::ui::MakeRect(scene, &form, "Title", {{0, -92}, {800, 110}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}});
-    menu.lst_ObjAnim.push_back(RoadUi::AddSlide(title, kTiming).ref<plat::SlideInOut>());
-    plat::Image& glow = RoadUi::Picture(scene, &title, "effLogo", RectSpec::Centered(0, 0, 780, 100), "", {0.05f, 0.08f, 0.2f, 0.45f});
-    menu.effLogo = glow.gameObject().ref();
-    plat::GameObject& logo = plat::ui::MakeRect(scene, &title, "skeletonLogo", RectSpec::Centered(-320, 0, 10, 10));
-    menu.skeletonLogo = logo.AddComponent<plat::SkeletonGraphic>(RoadContent::kMenuLogoFigure).ref<plat::SkeletonGraphic>();
-    RoadUi::Label(scene, &title, "txtTitleShadow", RectSpec::Centered(54, -4, 620, 90), RoadContent::kGameTitle, 60, {0, 0, 0, 0.6f})
-        .bold = true;
-    plat::Text& name = RoadUi::Label(scene, &title, "txtTitle", RectSpec::Centered(50, 0, 620, 90), RoadContent::kGameTitle, 60,
-                                     {1, 0.88f, 0.3f, 1});
-    name.bold = true;
-
-    // The dressed preview in the middle, and the bosses that walk past it.
-    plat::GameObject& preview = plat::ui::MakeRect(scene, &form, "charItem", {{0, 150}, {10, 10}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}});
-    preview.AddComponent<plat::SkeletonGraphic>("player_ui").scale = 1.6f;
-    menu.charItem = preview.AddComponent<CharacterItem>().ref<CharacterItem>();
-    plat::GameObject& bosses = plat::ui::MakeRect(scene, &form, "Bosses", {{0, 142}, {10, 10}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}});
-    for (int i = 0; i < 3; ++i) {
-        plat::GameObject& boss = plat::ui::MakeRect(scene, &bosses, "objBoss" + std::to_string(i),
-                                                    {{RoadContent::kBossStartX, RoadContent::kBossStartY}, {10, 10}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}});
-        auto& figure = boss.AddComponent<plat::SkeletonGraphic>("enemy");
-        figure.scale = 1.2f;
-        plat::Image& warning = RoadUi::Picture(scene, &boss, "effIcon", RectSpec::Centered(0, 290, 48, 48), "icon_warning",
-                                               {1, 0.3f, 0.2f, 1});
-        warning.gameObject().SetActive(false);
-        auto& enemy = boss.AddComponent<EnemyInMenu>();
-        enemy.rect = boss.GetComponent<plat::RectTransform>()->ref<plat::RectTransform>();
-        enemy.skeletonGraphic = figure.ref<plat::SkeletonGraphic>();
-        enemy.effIcon = warning.gameObject().ref();
-        enemy.isBoss1 = i != 1;
-        enemy.isBoss2 = i == 1;
-        boss.SetActive(false);
-        menu.objBoss.push_back(boss.GetComponent<plat::RectTransform>()->ref<plat::RectTransform>());
-    }
-
-    // Two columns of navigation buttons, each with its badge where it has one.
-    struct Entry {
-        const char* name;
-        const char* label;
-        void (GameManager::*action)();
-        plat::Ref<plat::GameObject> FormMenu::*badge;
-    };
-    const Entry left[] = {{"btnDaily", "DAILY GIFT", &GameManager::OpenDaily, &FormMenu::notifyDaily},
-                          {"btnMission", "MISSIONS", &GameManager::OpenMission, &FormMenu::notifyMission},
-                          {"btnLuckyWheel", "LUCKY WHEEL", &GameManager::OpenLuckyWheel, nullptr},
-                          {"btnFreeCoin", "FREE COINS", &GameManager::OpenFreeCoin, nullptr}};
-    const Entry right[] = {{"btnShop", "SHOP", &GameManager::OpenShop, nullptr},
-                           {"btnBox", "BOXES", &GameManager::OpenBox, &FormMenu::notifyLuckyBox},
-                           {"btnPack", "PACKS", &GameManager::OpenSelectPack, &FormMenu::notifyPack}};
-    constexpr float kColumnTop = 470, kColumnStep = 100;
-    for (int side = 0; side < 2; ++side) {
-        const bool isLeft = side == 0;
-        plat::GameObject& column = plat::ui::MakeRect(scene, &form, isLeft ? "ColumnLeft" : "ColumnRight",
-                                                      {{isLeft ? 120.f : -120.f, 0}, {200, 0}, {isLeft ? 0.f : 1.f, 0},
-                                                       {isLeft ? 0.f : 1.f, 1}, {0.5f, 0.5f}});
-        menu.lst_ObjAnim.push_back(RoadUi::AddSlide(column, kTiming).ref<plat::SlideInOut>());
-        const Entry* entries = isLeft ? left : right;
-        const int count = isLeft ? 4 : 3;
-        for (int i = 0; i < count; ++i) {
-            const Entry& e = entries[i];
-            plat::Button& button = RoadUi::ActionButton(scene, &column, e.name,
-                                                        {{0, kColumnTop - kColumnStep * static_cast<float>(i)}, {196, 78},
-                                                         {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}},
-                                                        e.label, isLeft ? "btn_menu_left" : "btn_menu_right", hubAction(e.action), 22);
-            menu.lstBtnInMenu.push_back(button.gameObject().GetComponent<plat::RectTransform>()->ref<plat::RectTransform>());
-            if (e.badge) menu.*(e.badge) = Badge(scene, button.gameObject());
-            if (std::string(e.name) == "btnShop") {
-                plat::Image& sale = RoadUi::Picture(scene, &button.gameObject(), "img_Sale", {{8, 8}, {76, 56}, {0, 1}, {0, 1}, {0.5f, 0.5f}},
-                                                    "icon_sale", {0.9f, 0.15f, 0.2f, 1});
-                plat::Text& saleText = RoadUi::Label(scene, &button.gameObject(), "txt_Sale", {{8, 8}, {76, 56}, {0, 1}, {0, 1}, {0.5f, 0.5f}},
-                                                     "", 18);
-                sale.gameObject().SetActive(false);
-                saleText.gameObject().SetActive(false);
-                menu.img_Sale = sale.ref<plat::Image>();
-                menu.txt_Sale = saleText.ref<plat::Text>();
-            }
-        }
-        if (!isLeft) {
-            plat::Button& more = RoadUi::ActionButton(scene, &column, "btnMoreGame",
-                                                      {{0, kColumnTop - kColumnStep * 3}, {196, 78}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}},
-                                                      "MORE GAMES", "btn_menu_right",
-                                                      RoadUi::Bind(self, [](FormMenu& m) { m.OnclickMoregame(); }), 22);
-            menu.imgMoregame = RoadUi::Picture(scene, &more.gameObject(), "imgMoregame", {{-4, -4}, {30, 30}, {1, 1}, {1, 1}, {0.5f, 0.5f}}, "icon_moregame")
-                                   .ref<plat::Image>();
-            menu.lstBtnInMenu.push_back(more.gameObject().GetComponent<plat::RectTransform>()->ref<plat::RectTransform>());
-        }
-    }
-
-    // The special-missions entry, pinned to the bottom centre: right of the left column, and on
-    // 2:1 screens (where the open moves it) between the preview and the right column.
-    plat::Button& special = RoadUi::ActionButton(scene, &form, "btnSpecialMission",
-                                                 {{RoadContent::kSpecialEntryHomeX, RoadContent::kSpecialEntryHomeY}, {170, 78},
-                                                  {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}},
-                                                 "", "btn_special", RoadUi::Bind(self, [](FormMenu& m) { m.ShowSpecialMission(); }));
-    menu.objSpecialMission = special.gameObject().ref();
-    menu.imgSpecial = RoadUi::Picture(scene, &special.gameObject(), "imgSpecial", {{10, 0}, {46, 46}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
-                                      "icon_star_burst")
-                          .ref<plat::Image>();
-    RoadUi::Label(scene, &special.gameObject(), "txt", {{30, 0}, {110, 70}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}}, "SPECIAL\nMISSIONS", 18)
-        .bold = true;
-
-    // Play.
-    plat::Button& play = RoadUi::ActionButton(scene, &form, "btnPlay", {{0, 36}, {340, 104}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, "PLAY",
-                                              "btn_play", hubAction(&GameManager::OnClickPlay), 52);
-    menu.lst_ObjAnim.push_back(RoadUi::AddSlide(play.gameObject(), kTiming).ref<plat::SlideInOut>());
-
-    // The tutorial's masks (hidden).
-    plat::Image& black = RoadUi::Picture(scene, &form, "frameBlack", RectSpec::Stretch(), "", {0, 0, 0, 0.7f});
-    black.gameObject().SetActive(false);
-    menu.frameBlack = black.gameObject().ref();
-    plat::Image& blocker = plat::ui::MakeImage(scene, &form, "frameBlockRaycast", RectSpec::Stretch(), "", {0, 0, 0, 0});
-    blocker.gameObject().SetActive(false);
-    menu.frameBlockRaycast = blocker.gameObject().ref();
-    BuildPopupWatchVideo(scene, canvas);
-    return menu;
 }

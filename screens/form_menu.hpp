@@ -96,4 +96,5 @@ private:
 // The menu under `canvas` (hidden): balances, settings, title, preview, the two button columns
 // with their badges, the special-missions entry, PLAY, the bosses and the tutorial's masks; and
 // the menu-boss popup (BuildPopupWatchVideo) as the canvas's next child.
+// (form_menu_builder.cpp)
 FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas);
