@@ -23,6 +23,7 @@
 #include "platform/render/display.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/window_events.hpp"
+#include "platform/store/clock.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/screen.hpp"
 
@@ -85,6 +86,7 @@ public:
         else HeadlessLoop();
 
         scene_.RaiseApplicationQuit();
+        plat::Clocks::Trusted().Save();
         if (!failed_ && !shots_.empty()) {
             plat::Log::Error("screenshot ", Readable(shots_.Next().file), " at ", shots_.Next().atSeconds, " s was not taken: the run ended at ",
                              plat::Time::unscaledTime(), " s");
@@ -171,15 +173,19 @@ private:
         // Without --seconds the window stays until it is closed.
         const plat::Micros end = options_.seconds ? plat::SecondsToMicros(*options_.seconds) : INT64_MAX;
         auto last = Clock::now();
+        bool paused = false;
         while (!failed_) {
             if (seams_.beforeFrame) seams_.beforeFrame(scene_);
             events_->Pump(scene_);
             if (events_->quitRequested()) break;
             if (events_->minimised()) { // game time stands still, as on a phone in the background
+                if (!paused) plat::Clocks::Trusted().Save();
+                paused = true;
                 events_->Wait(100);
                 last = Clock::now();
                 continue;
             }
+            paused = false;
             const auto now = Clock::now();
             if (now - last < kMinWindowFrame) std::this_thread::sleep_for(kMinWindowFrame - (now - last));
             const auto frameStart = Clock::now();
@@ -225,6 +231,7 @@ int RunGame(const Options& options, const WindowTestSeams& seams) {
     }
     plat::PreferenceStore prefs((dataDir / "prefs.sqlite3").string());
     plat::PlayerPrefs::Use(&prefs);
+    plat::Clocks::SetTrustedSource(nullptr, &prefs);
     if (options.seed) {
         plat::Random::InitState(*options.seed);
         plat::GameRandom::Seed(*options.seed);
@@ -238,6 +245,7 @@ int RunGame(const Options& options, const WindowTestSeams& seams) {
         prefs.Save();
         if (options.dumpState) dump = run.Dump();
     }
+    plat::Clocks::SetTrustedSource(nullptr, nullptr);
     plat::PlayerPrefs::Use(nullptr);
     plat::AudioOutput::Instance().Close();
     if (options.dumpState) std::printf("%s\n", StateDump::Text(dump).c_str());

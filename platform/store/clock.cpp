@@ -40,13 +40,13 @@ TrustedClock::TrustedClock(const Clock& source, PreferenceStore* store) : source
 void TrustedClock::Rebind(const Clock& source, PreferenceStore* store) {
     source_ = &source;
     store_ = store;
-    hasLatest_ = false;
-    latest_ = DateTime::MinValue;
+    hasLatest_ = hasSaved_ = false;
+    latest_ = saved_ = DateTime::MinValue;
     if (!store_) return;
     // A damaged value is logged by ParsePacked and then ignored: the source's time wins.
     if (auto stored = DateTime::ParsePacked(store_->GetString(LatestKey))) {
-        latest_ = *stored;
-        hasLatest_ = true;
+        latest_ = saved_ = *stored;
+        hasLatest_ = hasSaved_ = true;
     }
 }
 
@@ -55,8 +55,19 @@ DateTime TrustedClock::Now() const {
     if (hasLatest_ && now <= latest_) return latest_;
     latest_ = now;
     hasLatest_ = true;
-    if (store_) store_->SetString(LatestKey, latest_.ToPackedText());
+    if (!hasSaved_ || latest_.Ticks() - saved_.Ticks() >= SaveIntervalTicks) StoreLatest();
     return now;
+}
+
+void TrustedClock::Save() const {
+    if (hasLatest_ && (!hasSaved_ || latest_ > saved_)) StoreLatest();
+}
+
+void TrustedClock::StoreLatest() const {
+    if (!store_) return;
+    store_->SetString(LatestKey, latest_.ToPackedText());
+    saved_ = latest_;
+    hasSaved_ = true;
 }
 
 const Clock& Clocks::Device() { return *State().device; }

@@ -34,9 +34,13 @@ private:
 
 // The clock timed rewards trust: it never goes back, even when the device clock is set back,
 // across relaunches too when it has a store (the latest time is kept under LatestKey).
+// Screens read it every frame, so the store is written only when the latest time has moved on
+// by SaveIntervalTicks since the last write, and by Save() (at pause and quit): a kill loses at
+// most that last interval.
 class TrustedClock final : public Clock {
 public:
     static constexpr const char* LatestKey = "plat.trusted_clock.latest";
+    static constexpr int64_t SaveIntervalTicks = TimeSpan::TicksPerSecond;
 
     // source and store must outlive the clock (or the next Rebind).
     explicit TrustedClock(const Clock& source, PreferenceStore* store = nullptr);
@@ -46,6 +50,8 @@ public:
 
     // The source's time, or the latest time returned or seen when the source is behind it.
     DateTime Now() const override;
+    // Writes the latest time to the store if it is newer than the last write.
+    void Save() const;
 
     int Year() const { return Now().Year(); }
     int DayOfYear() const { return Now().DayOfYear(); }
@@ -55,10 +61,14 @@ public:
     int Second() const { return Now().Second(); }
 
 private:
+    void StoreLatest() const;
+
     const Clock* source_;
     PreferenceStore* store_;
     mutable DateTime latest_;
     mutable bool hasLatest_ = false;
+    mutable DateTime saved_; // what the store holds, when hasSaved_
+    mutable bool hasSaved_ = false;
 };
 
 // The game's access point. Defaults: both use the system clock, the trusted one without a store.

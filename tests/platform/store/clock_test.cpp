@@ -78,6 +78,34 @@ TEST(TrustedClockTest, KeepsTheLatestTimeAcrossRelaunches) {
     EXPECT_EQ(trusted.Hour(), 10);
 }
 
+TEST(TrustedClockTest, WritesTheStoreAtMostOnceASecondAndOnSave) {
+    PreferenceStore store(PreferenceStore::InMemory);
+    ManualClock device(DateTime(2026, 7, 1, 9));
+    TrustedClock trusted(device, &store);
+    const auto stored = [&] { return store.GetString(TrustedClock::LatestKey); };
+    EXPECT_EQ(trusted.Now(), DateTime(2026, 7, 1, 9));
+    EXPECT_EQ(stored(), DateTime(2026, 7, 1, 9).ToPackedText()) << "the first time seen is kept at once";
+
+    for (int frame = 1; frame <= 99; ++frame) { // a screen reading the clock every 10 ms frame
+        device.Advance(0.01);
+        trusted.Now();
+    }
+    EXPECT_EQ(trusted.Now(), DateTime(2026, 7, 1, 9).AddTicks(9'900'000));
+    EXPECT_EQ(stored(), DateTime(2026, 7, 1, 9).ToPackedText()) << "less than a second later: not written";
+    device.Advance(0.01);
+    EXPECT_EQ(trusted.Now(), DateTime(2026, 7, 1, 9, 0, 1));
+    EXPECT_EQ(stored(), DateTime(2026, 7, 1, 9, 0, 1).ToPackedText()) << "a second later: written";
+
+    device.Advance(0.25);
+    trusted.Now();
+    EXPECT_EQ(stored(), DateTime(2026, 7, 1, 9, 0, 1).ToPackedText());
+    trusted.Save(); // pause or quit
+    EXPECT_EQ(stored(), DateTime(2026, 7, 1, 9, 0, 1).AddTicks(2'500'000).ToPackedText());
+
+    device.Set(DateTime(2026, 6, 1)); // wound back within the run: held, nothing to write
+    EXPECT_EQ(trusted.Now(), DateTime(2026, 7, 1, 9, 0, 1).AddTicks(2'500'000));
+}
+
 TEST(TrustedClockTest, DamagedStoredTimeIsLoggedAndIgnored) {
     PreferenceStore store(PreferenceStore::InMemory);
     store.SetString(TrustedClock::LatestKey, "not a time");
