@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/achievement.hpp"
+#include "core/achievement_reveal.hpp"
 #include "core/config_manager.hpp"
 #include "core/game_constaint.hpp"
 #include "core/list_music.hpp"
@@ -98,11 +99,7 @@ EnemySpawner* GameController::SpawnerAt(int position) const {
     return lstSpawner[static_cast<size_t>(position)].get();
 }
 
-void GameController::RevealAchievement(int id) {
-    const ConfigManager* store = Store();
-    AchievementData* table = store && store->achieData ? store->achieData.get() : AchievementData::instance;
-    if (table) AchievementFactory::SaveReveal(id, table->lst);
-}
+void GameController::RevealAchievement(int id) { ::RevealAchievement(id, Store()); }
 
 ListSound* GameController::Bank() const { return listSound ? listSound.get() : ListSound::Instance(); }
 
@@ -293,7 +290,7 @@ plat::Routine GameController::IEHideAfterEnd(int match) {
 plat::Routine GameController::IETryReturn(int hud, int gun) {
     co_await plat::Wait(0.24f);
     PopupBuyCostume* popup = Screens::Find<PopupBuyCostume>(scene());
-    ItemShop* item = popup ? popup->itemShop : nullptr;
+    ItemShop* item = popup ? popup->itemShop.get() : nullptr;
     if (hud == 1) {
         if (FormSelectGun* guns = Screens::Find<FormSelectGun>(scene())) {
             guns->SelectGun(gun);

@@ -40,6 +40,10 @@
 #include "services/cc_interface.hpp"
 #include "shop/form_select_gun.hpp"
 #include "shop/form_shop.hpp"
+#include "shop/popup_buy_all.hpp"
+#include "shop/popup_buy_success.hpp"
+#include "shop/popup_show_notify.hpp"
+#include "shop/shop_links.hpp"
 #include "shop/popup_buy_costume.hpp"
 
 namespace {
@@ -251,11 +255,11 @@ MatchScene BuildMatchScene(plat::Scene& scene, const MatchSceneOptions& options)
     FindOrBuild<FormTutorial>(scene, canvas);
     FormSelectMap& map = FindOrBuild<FormSelectMap>(scene, canvas);
     if (!map.bgMap) map.bgMap = bgMap.gameObject().ref();
-    if (!scene.find<FormShop>()) {
-        plat::GameObject& shop = plat::ui::MakeRect(scene, canvas, "FormShop", RectSpec::Stretch());
-        shop.AddComponent<FormShop>();
-        shop.SetActive(false);
-    }
+    FindOrBuild<FormShop>(scene, canvas);
     FindOrBuild<PopupBuyCostume>(scene, canvas);
+    FindOrBuild<PopupBuyAll>(scene, canvas);
+    FindOrBuild<PopupBuySuccess>(scene, canvas);
+    FindOrBuild<PopupShowNotify>(scene, canvas);
+    LinkShopScreens(scene);
     return out;
 }

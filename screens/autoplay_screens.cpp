@@ -43,6 +43,7 @@ bool ScreensAutoplay::PressScreenButton(const std::string& form) {
 
 std::string ScreensAutoplay::ScreenButton(const std::string& top) {
     if (top == "FormMenu") return "Canvas/FormMenu/btnPlay";
+    if (top == "FormSelectGun") return "Canvas/FormSelectGun/btnPlay";
     if (top == "FormSelectMap")
         return mapPicked_ ? "Canvas/FormSelectMap/btnPlay" : "Canvas/FormSelectMap/Maps/btnMap8"; // the random choice
     if (top == "FormPause") return "Canvas/FormPause/panel/btnResume";

@@ -2,7 +2,7 @@
 // --autoplay's hand on the screens: it walks the road the way a person does, only through taps on
 // buttons (queued on the scene's input system, so every press goes through hit testing like a real
 // one). It skips the tutorial, leaves the screens that open over the road by their one button,
-// presses Play on the menu and on map selection, and on the result screen plays again or goes back
+// presses Play on the menu, on gun selection and on map selection, and on the result screen plays again or goes back
 // to the menu, in turn. It presses on the screen opened last; when another screen covers that
 // one's button, on the one below. During a match it leaves the playfield to the match autoplayer
 // (match/autoplay.hpp), which shoots the enemies; misses and the enemies' shots end the match.

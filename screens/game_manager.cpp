@@ -171,8 +171,8 @@ void GameManager::OpenMission() { CloseMenuThenOpen(5); }
 void GameManager::OpenBox() { CloseMenuThenOpen(8); }
 
 void GameManager::OnClickPlay() {
-    const bool gunSelection = ScreenContent::kGunSelectionOnRoad && TutorialSteps::Current(scene()) != TutorialSteps::kMenuPlay;
-    CloseMenuThenOpen(gunSelection ? 11 : 6);
+    // The tutorial's first match skips gun selection.
+    CloseMenuThenOpen(TutorialSteps::Current(scene()) != TutorialSteps::kMenuPlay ? 11 : 6);
 }
 
 void GameManager::OpenDaily() {

@@ -61,6 +61,7 @@
 #include "shop/popup_not_enough.hpp"
 #include "shop/popup_show_notify.hpp"
 #include "shop/popup_show_special.hpp"
+#include "shop/shop_links.hpp"
 
 namespace {
 
@@ -186,9 +187,7 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
     Screen<FormMission>(scene, canvas);
     Screen<FormSelectMap>(scene, canvas);
     Screen<FormSelectGun>(scene, canvas);
-    plat::GameObject& shop = plat::ui::MakeRect(scene, &canvas, "FormShop", RectSpec::Stretch());
-    shop.AddComponent<FormShop>();
-    shop.SetActive(false);
+    Screen<FormShop>(scene, canvas);
     Screen<FormShopCoin>(scene, canvas);
     Screen<FormOpenBox>(scene, canvas);
     Screen<PopupBuyCostume>(scene, canvas);
@@ -223,6 +222,7 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
     out.controller = match.controller;
 
     WireHub(scene, *out.hub);
+    LinkShopScreens(scene);
     ApplyTimings(scene);
 
     plat::Scene* where = &scene;

@@ -1,6 +1,6 @@
 #pragma once
 // The screens' content in one place: fade-out and slide timings per form, and the choices the
-// screen hub makes where the road is still being built.
+// screen hub makes.
 #include <string_view>
 
 #include "platform/anim/slide_in_out.hpp"
@@ -69,8 +69,6 @@ inline constexpr plat::Color kLoadingCover{0.07f, 0.08f, 0.12f, 1};
 inline constexpr std::string_view kLoadingText = "LOADING...";
 inline constexpr int kLoadingCanvasOrder = 100;
 
-// Until gun selection is built, the menu's Play leads straight to map selection.
-inline constexpr bool kGunSelectionOnRoad = false;
 // The lucky wheel's sibling index when it opens over the free-coins form (drawn in front of it).
 inline constexpr int kWheelSiblingOverFreeCoins = 9;
 

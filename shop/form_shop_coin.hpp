@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the coin and gem store (form id 3): it keeps the fields others set before opening
 // it; its back button goes through the hub (to the shop when `idBack` is 1, else the menu).
+// Closing it by any path forgets `idBack`, so a later visit from the menu goes back to the menu.
 #include "screens/form_base.hpp"
 
 class PopupGift;
@@ -13,7 +14,10 @@ public:
     plat::Ref<PopupGift> popupGift; // the store's own reward popup
 
     void Open() override { FormBase::Open(); }
-    void Close() override { FormBase::Close(); }
+    void Close() override {
+        idBack = 0;
+        FormBase::Close();
+    }
 
     static FormShopCoin& Build(plat::Scene& scene, plat::GameObject* parent);
 };

@@ -29,6 +29,9 @@ public:
 
     // The icon image of the row (its first child's image), or null.
     plat::Image* Icon() const;
+    // The price the row's label shows, read back leniently (a word reads as 0); never below 0,
+    // so a purchase never pays the player.
+    int ShownPrice() const;
     // Marks the row as owned: hides the buy button and, when there is one, the video button.
     void InActiveBtn();
 };

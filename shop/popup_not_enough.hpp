@@ -1,16 +1,33 @@
 #pragma once
-// Stand-in for the not-enough-currency popup: it keeps the fields callers set before opening it;
-// its button closes it.
+// "Not enough coins / gems": leads to the coin and gem store or to the free-coins screen. Every
+// caller sets `id` (0 coins, 1 gems) and, when it opens over a running round, `isShowShopInGame`,
+// then opens it; Close resets both. Closing it over the revive offer lets the offer's count-down
+// run again, unless the player left for the store or the free coins.
+#include "platform/core/handle.hpp"
 #include "screens/popup_base.hpp"
+
+namespace plat {
+class Button;
+class Image;
+class Text;
+} // namespace plat
 
 class PopupNotEnough : public PopupBase {
 public:
-    int id = 0;                     // 0 coins, 1 gems
-    bool isShowShopInGame = false;  // the store then opens over a running round
-    void OnClickClose() { Close(); }
+    int id = 0;                    // 0 coins, 1 gems
+    plat::Ref<plat::Text> txtTitle;
+    plat::Ref<plat::Image> imgCoin, imgGem; // hidden on Close; nothing shows them
+    bool isShowShopInGame = false; // the store then opens with its own background
+    plat::Ref<plat::Button> btnFree, btnCancel;
+    bool isNext = false;           // being left for the store or the free-coins screen
 
-    void Open() override { PopupBase::Open(); }
-    void Close() override { PopupBase::Close(); }
+    void Open() override;
+    void Close() override;
+    void OnClickClose() { Close(); }
+    // To the coin and gem store on the tab of `id`; its back leads to the costume shop.
+    void GoToShop();
+    // To the free-coins screen.
+    void GotoFree();
 
     static PopupNotEnough& Build(plat::Scene& scene, plat::GameObject* parent);
 };

@@ -106,13 +106,15 @@ TEST(GameOver, ATryAGunMatchReturnsToTheShopOrTheGunScreenWithTheGunsBuyPopup) {
         EXPECT_EQ(m.gc().coinEarned, 0) << "a try-a-gun match pays nothing";
         EXPECT_EQ(m.Interstitials(), 1);
         EXPECT_TRUE(m.hub().bg->activeSelf());
-        const auto& calls = hud == 1 ? m.scene().find<FormSelectGun>()->calls : m.scene().find<FormShop>()->calls;
-        const std::string buy = hud == 1 ? "BuyItemSingle none" : "BuySingleItem none";
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "Open"), 1) << "hud " << hud;
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "SelectGun 7"), 0);
+        FormBase& screen = hud == 1 ? static_cast<FormBase&>(*m.scene().find<FormSelectGun>())
+                                    : static_cast<FormBase&>(*m.scene().find<FormShop>());
+        auto selectedGun = [&] { return hud == 1 ? m.scene().find<FormSelectGun>()->idSelect : m.scene().find<FormShop>()->idGun; };
+        EXPECT_EQ(screen.CountCalls("Open"), 1) << "hud " << hud;
+        EXPECT_NE(selectedGun(), 7);
+        EXPECT_FALSE(popup.isOpened);
         m.Advance(0.24);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "SelectGun 7"), 1) << "hud " << hud;
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), buy), 1) << "hud " << hud;
+        EXPECT_EQ(selectedGun(), 7) << "hud " << hud;
+        EXPECT_TRUE(popup.isOpened) << "the buy popup offers the tried gun, hud " << hud;
         m.Advance(0.77);
         EXPECT_FALSE(popup.objLoadingTry->activeSelf());
         EXPECT_FALSE(m.player().gameObject().activeSelf());

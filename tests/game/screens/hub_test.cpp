@@ -123,7 +123,7 @@ TEST_F(HubTest, TheMenusNavigationClosesItAndOpensTheNextAfterItsFadeOut) {
                  {"OpenFreeCoin", [](GameManager& h) { h.OpenFreeCoin(); }, "FormFreeCoin"},
                  {"OpenMission", [](GameManager& h) { h.OpenMission(); }, "FormMission"},
                  {"OpenBox", [](GameManager& h) { h.OpenBox(); }, "FormOpenBox"},
-                 {"OnClickPlay", [](GameManager& h) { h.OnClickPlay(); }, "FormSelectMap"}};
+                 {"OnClickPlay", [](GameManager& h) { h.OnClickPlay(); }, "FormSelectGun"}};
     FormMenu& menu = *hub.formMenu;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,8 +34,7 @@ struct MatchRoad : RoadWorld {
           }) {
         if (heard) world.Create("Listener").AddComponent<Listener>().heard = heard;
         StartUp();
-        EXPECT_TRUE(Click("Canvas/FormMenu/btnPlay"));
-        Advance(0.65);
+        PlayToMapSelection();
         EXPECT_TRUE(Click("Canvas/FormSelectMap/btnPlay"));
     }
     FormGamePlay& hud() { return Get<FormGamePlay>(); }

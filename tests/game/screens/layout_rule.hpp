@@ -1,7 +1,10 @@
 #pragma once
 // The layout rule of a screen as it is shown now: no two of its active buttons overlap, and every
-// text it shows lies inside its canvas (whatever size the screen gives the canvas).
+// text it shows lies inside its canvas (whatever size the screen gives the canvas). What a mask (a
+// scroll list's viewport) clips away is not shown: only the part inside every masking ancestor
+// counts, and an element wholly outside one is not checked.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/mask.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 
@@ -20,6 +24,22 @@ inline constexpr float kLayoutSlack = 0.5f; // canvas units of rounding
 inline plat::Rect CanvasRectOf(const plat::GameObject& o) {
     const auto* rect = o.GetComponent<plat::RectTransform>();
     return rect ? rect->CanvasRect() : plat::Rect{};
+}
+
+// The part of the element that its masking ancestors let show; none when nothing of it shows.
+inline std::optional<plat::Rect> ShownRect(const plat::GameObject& o) {
+    plat::Rect shown = CanvasRectOf(o);
+    for (const plat::GameObject* up = o.parent(); up; up = up->parent()) {
+        const auto* mask = up->GetComponent<plat::RectMask2D>();
+        const auto* maskRect = up->GetComponent<plat::RectTransform>();
+        if (!mask || !mask->enabled() || !maskRect) continue;
+        const plat::Rect m = maskRect->CanvasRect();
+        const plat::Vec2 lo{std::max(shown.xMin(), m.xMin()), std::max(shown.yMin(), m.yMin())};
+        const plat::Vec2 hi{std::min(shown.xMax(), m.xMax()), std::min(shown.yMax(), m.yMax())};
+        if (hi.x - lo.x <= kLayoutSlack || hi.y - lo.y <= kLayoutSlack) return std::nullopt;
+        shown = plat::Rect::MinMax(lo, hi);
+    }
+    return shown;
 }
 
 inline bool Overlap(const plat::Rect& a, const plat::Rect& b) {
@@ -42,19 +62,22 @@ inline void ExpectLayoutRule(plat::GameObject& root) {
 
     std::vector<plat::Button*> buttons;
     root.GetComponentsInChildren<plat::Button>(buttons);
-    std::vector<plat::Button*> live;
+    std::vector<std::pair<plat::Button*, plat::Rect>> live;
     for (plat::Button* b : buttons)
-        if (b->isActiveAndEnabled()) live.push_back(b);
+        if (b->isActiveAndEnabled())
+            if (const std::optional<plat::Rect> shown = ShownRect(b->gameObject())) live.emplace_back(b, *shown);
     for (size_t i = 0; i < live.size(); ++i)
         for (size_t j = i + 1; j < live.size(); ++j)
-            EXPECT_FALSE(Overlap(CanvasRectOf(live[i]->gameObject()), CanvasRectOf(live[j]->gameObject())))
-                << live[i]->gameObject().Path() << " overlaps " << live[j]->gameObject().Path();
+            EXPECT_FALSE(Overlap(live[i].second, live[j].second))
+                << live[i].first->gameObject().Path() << " overlaps " << live[j].first->gameObject().Path();
 
     std::vector<plat::Text*> texts;
     root.GetComponentsInChildren<plat::Text>(texts);
     for (plat::Text* t : texts) {
         if (!t->isActiveAndEnabled() || t->text.empty()) continue;
-        const plat::Rect r = CanvasRectOf(t->gameObject());
+        const std::optional<plat::Rect> shown = ShownRect(t->gameObject());
+        if (!shown) continue;
+        const plat::Rect r = *shown;
         EXPECT_TRUE(Inside(r, canvasSize)) << t->gameObject().Path() << " at (" << r.x << ", " << r.y << ", " << r.width << " x "
                                            << r.height << ") on a canvas of " << canvasSize.x << " x " << canvasSize.y;
     }

@@ -30,8 +30,7 @@ struct MapWorld : RoadWorld {
               if (saved) saved();
           }) {
         StartUp();
-        EXPECT_TRUE(Click("Canvas/FormMenu/btnPlay"));
-        Advance(0.3 + 0.35); // the menu's fade-out, then the map's fade-in
+        PlayToMapSelection();
     }
     FormSelectMap& map() { return Get<FormSelectMap>(); }
     bool LockShown(int id) { return map().lstTransMap[static_cast<size_t>(id)]->gameObject().Child(1)->activeSelf(); }

@@ -304,7 +304,7 @@ TEST(MenuButtons, EveryButtonLeadsToItsScreen) {
         bool menuStays; // the screen opens over the menu
     };
     const Case cases[] = {
-        {"Canvas/FormMenu/btnPlay", "FormSelectMap", false},
+        {"Canvas/FormMenu/btnPlay", "FormSelectGun", false},
         {"Canvas/FormMenu/ColumnRight/btnShop", "FormShop", false},
         {"Canvas/FormMenu/ColumnRight/btnBox", "FormOpenBox", false},
         {"Canvas/FormMenu/ColumnRight/btnPack", "FormPack", true},

@@ -43,9 +43,12 @@ struct Road : RoadWorld {
         Advance(0.7);
         ASSERT_EQ(Forms(), (std::vector<std::string>{"FormMenu"}));
     }
-    // Menu -> map selection -> Play; returns once the loading cover is gone.
+    // Menu -> gun selection -> map selection -> Play; returns once the loading cover is gone.
     void ToMatch() {
         ASSERT_TRUE(Click("Canvas/FormMenu/btnPlay"));
+        Advance(0.65);
+        ASSERT_EQ(Forms(), (std::vector<std::string>{"FormSelectGun"}));
+        ASSERT_TRUE(Click("Canvas/FormSelectGun/btnPlay"));
         Advance(0.65);
         ASSERT_EQ(Forms(), (std::vector<std::string>{"FormSelectMap"}));
         ASSERT_TRUE(Click("Canvas/FormSelectMap/btnPlay"));
@@ -126,6 +129,7 @@ TEST(Road, TheAutoplayerPlaysTheRoadThroughTheScreens) {
     };
     EXPECT_EQ(count("click Canvas/FormTutorial/btnClose"), 1);
     EXPECT_GE(count("click Canvas/FormMenu/btnPlay"), 2);
+    EXPECT_GE(count("click Canvas/FormSelectGun/btnPlay"), 2);
     EXPECT_GE(count("click Canvas/FormSelectMap/btnPlay"), 2);
     EXPECT_GE(count("click Canvas/FormGameOver/obj_Data/btnPlayAgain"), 1);
     EXPECT_GE(count("click Canvas/FormGameOver/obj_Data/btnMenu"), 1);
@@ -137,12 +141,13 @@ TEST(Road, TheAutoplayerPlaysTheRoadThroughTheScreens) {
               0);
     EXPECT_GT(shooter.taps(), 10);
     EXPECT_GT(w.store().EnemiesKilled(), 5);
-    // The order of the road: the first map Play comes after the first menu Play, the first
-    // result exit after the first map Play.
+    // The order of the road: the first gun-screen Play comes after the first menu Play, the
+    // first map Play after it, the first result exit after the first map Play.
     auto first = [&](const std::string& action) {
         return std::find(player.actions.begin(), player.actions.end(), action) - player.actions.begin();
     };
-    EXPECT_LT(first("click Canvas/FormMenu/btnPlay"), first("click Canvas/FormSelectMap/btnPlay"));
+    EXPECT_LT(first("click Canvas/FormMenu/btnPlay"), first("click Canvas/FormSelectGun/btnPlay"));
+    EXPECT_LT(first("click Canvas/FormSelectGun/btnPlay"), first("click Canvas/FormSelectMap/btnPlay"));
     EXPECT_LT(first("click Canvas/FormSelectMap/btnPlay"), first("click Canvas/FormGameOver/obj_Data/btnPlayAgain"));
     EXPECT_EQ(w.world.log().CountErrors(), 0u);
 }

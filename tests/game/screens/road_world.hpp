@@ -52,6 +52,16 @@ public:
     // Runs the start-up until the menu stands open and takes input.
     void StartUp() { Advance(kMenuReady); }
 
+    // Menu -> gun selection -> map selection, through both Play buttons; returns once map
+    // selection has faded in.
+    void PlayToMapSelection() {
+        EXPECT_TRUE(Click("Canvas/FormMenu/btnPlay"));
+        Advance(0.65); // the menu's fade-out, then the gun screen's fade-in
+        EXPECT_TRUE(IsOpen("FormSelectGun"));
+        EXPECT_TRUE(Click("Canvas/FormSelectGun/btnPlay"));
+        Advance(0.65);
+    }
+
     // Tap, Click and Reachable come from PlayerTaps.
     bool CanClick(const std::string& path) { return Reachable(path); }
 

@@ -1,0 +1,41 @@
+#include "shop/shop_links.hpp"
+
+#include "platform/core/scene.hpp"
+#include "shop/form_select_gun.hpp"
+#include "shop/form_shop.hpp"
+#include "shop/popup_buy_all.hpp"
+#include "shop/popup_buy_costume.hpp"
+#include "shop/popup_buy_success.hpp"
+#include "shop/popup_show_notify.hpp"
+
+namespace {
+template <class T> plat::Ref<T> Handle(const plat::Scene& scene) {
+    T* found = scene.find<T>();
+    return found ? found->template ref<T>() : plat::Ref<T>();
+}
+} // namespace
+
+void LinkShopScreens(plat::Scene& scene) {
+    const plat::Ref<FormShop> shop = Handle<FormShop>(scene);
+    const plat::Ref<FormSelectGun> guns = Handle<FormSelectGun>(scene);
+    const plat::Ref<PopupBuyCostume> buy = Handle<PopupBuyCostume>(scene);
+    const plat::Ref<PopupBuyAll> cart = Handle<PopupBuyAll>(scene);
+    const plat::Ref<PopupBuySuccess> success = Handle<PopupBuySuccess>(scene);
+    if (FormShop* s = shop.get()) {
+        s->popupBuyCostume = buy;
+        s->popUpCart = cart;
+    }
+    if (FormSelectGun* g = guns.get()) {
+        g->popUpBuyCostume = buy;
+        g->popupBuySuccess = success;
+        g->popUpShowNotify = Handle<PopupShowNotify>(scene);
+    }
+    if (PopupBuyCostume* b = buy.get()) {
+        b->formShop = shop;
+        b->formSelectGun = guns;
+    }
+    if (PopupBuyAll* c = cart.get()) {
+        c->formShop = shop;
+        c->popupBuySuccess = success;
+    }
+}
