@@ -1,3 +1,4 @@
+#include "screens/screen_lookup.hpp"
 #include "shop/form_select_gun.hpp"
 
 #include "core/config_manager.hpp"
@@ -42,9 +43,14 @@ constexpr int kGunVideoRewardId = 11;
 constexpr plat::Vec2 kFrameOnRow{0, 4.6f};
 constexpr int kFrameSibling = 2;
 
-DataScriptable* Data() { return GameManager::instance ? GameManager::instance->dataItem.get() : nullptr; }
-PriceItemShop* Prices() { return GameManager::instance ? GameManager::instance->priceItem.get() : nullptr; }
-FormShop* Shop() { return GameManager::instance ? GameManager::instance->formShop.get() : nullptr; }
+DataScriptable* Data() {
+    const GameManager* hub = GameManager::instance;
+    return hub ? hub->dataItem.get() : nullptr;
+}
+PriceItemShop* Prices() {
+    const GameManager* hub = GameManager::instance;
+    return hub ? hub->priceItem.get() : nullptr;
+}
 
 int Entry(const std::vector<int>* list, int index) {
     return list && index >= 0 && static_cast<size_t>(index) < list->size() ? (*list)[static_cast<size_t>(index)] : 0;
@@ -58,8 +64,8 @@ void SetOwned(DataScriptable& data, C c, int index) {
 }
 
 // The icon of an item: the cart's icon table when the shop has a cart, else the catalogue's.
-std::string IconOf(C c, int index) {
-    FormShop* shop = Shop();
+std::string IconOf(const plat::Scene& scene, C c, int index) {
+    FormShop* shop = Screens::Find<FormShop>(scene);
     if (PopupBuyAll* cart = shop ? shop->popUpCart.get() : nullptr) {
         const auto& icons = cart->Icons(c);
         if (index >= 0 && static_cast<size_t>(index) < icons.size()) return icons[static_cast<size_t>(index)];
@@ -153,7 +159,7 @@ void FormSelectGun::BuyGunOnPopup(ItemShop* item) {
     const int price = item->ShownPrice();
     if (store->Coin() < price) {
         ShopSounds::PlayNotEnough();
-        if (PopupNotEnough* popup = GameManager::instance ? GameManager::instance->popupNotEnough.get() : nullptr) {
+        if (PopupNotEnough* popup = Screens::Find<PopupNotEnough>(scene())) {
             popup->id = 0;
             popup->isShowShopInGame = true;
             popup->Open();
@@ -205,12 +211,12 @@ void FormSelectGun::ShowNotifyProcess(int id) {
         popup->isCheckSuccess = true;
         SetOwned(*data, C::Gun, id);
         data->SetData();
-        FormShop* shop = Shop();
+        FormShop* shop = Screens::Find<FormShop>(scene());
         ItemShop* row = shop && shop->isOpened ? shop->Row(C::Gun, id) : Row(id);
         if (row) row->InActiveBtn();
         if (plat::Text* name = popup->txtName.get())
             name->text = id >= 0 && static_cast<size_t>(id) < popup->lstNameGun.size() ? popup->lstNameGun[static_cast<size_t>(id)] : "";
-        if (plat::Image* icon = popup->imgAvt.get()) icon->sprite = IconOf(C::Gun, id);
+        if (plat::Image* icon = popup->imgAvt.get()) icon->sprite = IconOf(scene(), C::Gun, id);
         popup->Open();
     } else if (goal - n == 1) {
         OpenNotice(ShopContent::kOneMoreGun);
@@ -230,9 +236,9 @@ void FormSelectGun::ShowNotifyProcessItemCostume(int id, int IDItem) {
     if (n == 1) {
         popup->isCheckSuccess = true;
         SetOwned(*data, *category, id);
-        if (FormShop* shop = Shop())
+        if (FormShop* shop = Screens::Find<FormShop>(scene()))
             if (ItemShop* row = shop->Row(*category, id)) row->InActiveBtn();
-        if (plat::Image* icon = popup->imgAvt.get()) icon->sprite = IconOf(*category, id);
+        if (plat::Image* icon = popup->imgAvt.get()) icon->sprite = IconOf(scene(), *category, id);
         data->SetData();
         if (plat::Text* name = popup->txtName.get()) name->text = ShopContent::kCostumeName;
         popup->Open();
@@ -244,7 +250,7 @@ void FormSelectGun::ShowNotifyProcessItemCostume(int id, int IDItem) {
 void FormSelectGun::OnClickPlay() {
     ShopSounds::PlayClick();
     Close();
-    if (GameManager* hub = GameManager::instance) hub->IEDelayStart(timeMoveOut, kFormSelectMap);
+    if (GameManager* hub = Screens::Hub(scene())) hub->IEDelayStart(timeMoveOut, kFormSelectMap);
 }
 
 void FormSelectGun::WatchVideoToEarnCoin(int idVideo) {
@@ -260,7 +266,7 @@ void FormSelectGun::SetTimeWatchVideo() {
 void FormSelectGun::InitTimer() { cooldown.Init(); }
 
 void FormSelectGun::WatchVideoToUnlockWeapon() {
-    FormSelectMap* map = GameManager::instance ? GameManager::instance->formSelectMap.get() : scene().find<FormSelectMap>();
+    FormSelectMap* map = Screens::Find<FormSelectMap>(scene());
     if (!map) return;
     if (PopupUnlockMap* popup = map->popupUnlockMap.get()) {
         popup->isUnlockWeapon = true;

@@ -1,3 +1,5 @@
+#include "screens/tutorial_steps.hpp"
+#include "screens/screen_lookup.hpp"
 #include "shop/form_shop.hpp"
 
 #include "core/config_manager.hpp"
@@ -32,7 +34,6 @@ namespace {
 
 // The nine categories with a selection of their own, in the order the shop's Close equips them.
 constexpr C kEquipOrder[] = {C::Gun, C::Shirt, C::Trousers, C::Shoes, C::Hair, C::Face, C::Acc, C::Glass, C::Hat};
-constexpr int kTutorialShirtTap = 15;
 constexpr plat::Vec2 kFrameOnRow{0, 4.6f};
 const plat::Vec3 kFrameScaleCostumes{1.02f, 1.02f, 1}, kFrameScaleItems{1.55f, 1.45f, 1};
 constexpr int kFrameSibling = 2;
@@ -159,12 +160,14 @@ ItemShop* FormShop::Row(C c, int listPosition) {
 
 DataScriptable* FormShop::Data() const {
     if (dataItem) return dataItem.get();
-    return GameManager::instance ? GameManager::instance->dataItem.get() : nullptr;
+    const GameManager* hub = Screens::Hub(scene());
+    return hub ? hub->dataItem.get() : nullptr;
 }
 
 PriceItemShop* FormShop::Prices() const {
     if (priceItemShop) return priceItemShop.get();
-    return GameManager::instance ? GameManager::instance->priceItem.get() : nullptr;
+    const GameManager* hub = Screens::Hub(scene());
+    return hub ? hub->priceItem.get() : nullptr;
 }
 
 bool FormShop::Owned(C c, int index) const {
@@ -207,7 +210,7 @@ void FormShop::Close() {
     for (C c : kEquipOrder) Flag(c) = false;
     ChangeIDSelected();
     for (int tab = 0; tab < static_cast<int>(lst_ScrollItem.size()); ++tab) ShowTab(tab, false);
-    if (GameManager* hub = GameManager::instance) hub->StartCoroutine(RedressPreviewLater(charItem));
+    if (GameManager* hub = Screens::Hub(scene())) hub->StartCoroutine(RedressPreviewLater(charItem));
     if (DataScriptable* data = Data()) data->SetData();
     if (plat::Text* count = txt_CountItem.get()) count->text = "";
     if (ListSound* sounds = ListSound::Instance()) ShopSounds::PlayMusic(sounds->audioMusic);
@@ -377,11 +380,8 @@ void FormShop::Select(C c, int item) {
     ListSound* sounds = ListSound::Instance();
     if (gun && sounds) ShopSounds::Play(sounds->WeaponSelect);
     if (c == C::Shirt)
-        if (FormTutorial* tutorial = scene().find<FormTutorial>(); tutorial && tutorial->idTut == kTutorialShirtTap) {
-            tutorial->idTut = kTutorialShirtTap + 1;
-            plat::PlayerPrefs::SetInt(tutorial->keySave, tutorial->idTut);
+        if (FormTutorial* tutorial = TutorialSteps::Advance(scene(), TutorialSteps::kShopShirt, TutorialSteps::kShopShirt + 1))
             tutorial->RenderItem();
-        }
     selected = item;
     bool& flag = Flag(c);
     const bool costumeOnly = IsCostumeOnlyPart(c, item);
@@ -492,7 +492,7 @@ void FormShop::SetTimeWatchVideo() {
 void FormShop::InitTimer() { cooldown.Init(); }
 
 void FormShop::WatchVideoToUnlockWeapon() {
-    FormSelectMap* map = GameManager::instance ? GameManager::instance->formSelectMap.get() : scene().find<FormSelectMap>();
+    FormSelectMap* map = Screens::Find<FormSelectMap>(scene());
     if (!map) return;
     if (PopupUnlockMap* popup = map->popupUnlockMap.get()) {
         popup->isUnlockWeapon = true;

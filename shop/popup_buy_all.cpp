@@ -1,3 +1,4 @@
+#include "screens/screen_lookup.hpp"
 #include "shop/popup_buy_all.hpp"
 
 #include <algorithm>
@@ -27,10 +28,9 @@ constexpr int kSlots = 10;
 // The costume slots after the gun's, in slot order.
 constexpr C kCostumeSlots[] = {C::Shirt, C::Trousers, C::Shoes, C::Hair, C::Face, C::Acc, C::Glass, C::Hat};
 
-void OpenNotEnough(int currency) {
+void OpenNotEnough(const plat::Scene& scene, int currency) {
     ShopSounds::PlayNotEnough();
-    GameManager* hub = GameManager::instance;
-    if (PopupNotEnough* popup = hub ? hub->popupNotEnough.get() : nullptr) {
+    if (PopupNotEnough* popup = Screens::Find<PopupNotEnough>(scene)) {
         popup->id = currency;
         popup->Open();
     }
@@ -157,13 +157,13 @@ void PopupBuyAll::DeleteItem(int slotIndex) {
 
 void PopupBuyAll::Buy() {
     ShopSounds::PlayBtnClick();
-    GameManager* hub = GameManager::instance;
+    GameManager* hub = Screens::Hub(scene());
     ConfigManager* store = ConfigManager::instance;
     FormShop* shop = formShop.get();
     if (!store || !shop) return;
     if (cost <= 0) {
         plat::Log::Info(ShopContent::kNothingToBuy);
-        if (PopupInfor* message = hub ? hub->popUpInfor.get() : nullptr) {
+        if (PopupInfor* message = Screens::Find<PopupInfor>(scene())) {
             if (plat::Text* text = message->txtInfor.get()) text->text = ShopContent::kNothingToBuy;
             message->Open();
         }
@@ -171,12 +171,12 @@ void PopupBuyAll::Buy() {
     }
     if (store->Coin() < cost) {
         plat::Log::Info("not enough Coin-- Show popup ");
-        OpenNotEnough(0);
+        OpenNotEnough(scene(), 0);
         return;
     }
     if (costGem > 0 && store->Gem() < costGem) {
         plat::Log::Info("not enough gem-- Show popup");
-        OpenNotEnough(1);
+        OpenNotEnough(scene(), 1);
         return;
     }
     if (costGem > 0) store->SetGem(store->Gem() - costGem);

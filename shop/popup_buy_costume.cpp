@@ -1,3 +1,4 @@
+#include "screens/screen_lookup.hpp"
 #include "shop/popup_buy_costume.hpp"
 
 #include "match/game_controller.hpp"
@@ -112,23 +113,23 @@ float PopupBuyCostume::CloseShopScreens() {
 void PopupBuyCostume::OnClickOpenPack() {
     ShopSounds::PlayClick();
     const float wait = CloseShopScreens();
-    if (GameManager* hub = GameManager::instance) hub->IEDelayStart(wait, kFormSelectPack);
+    if (GameManager* hub = Screens::Hub(scene())) hub->IEDelayStart(wait, kFormSelectPack);
     Close();
 }
 
 void PopupBuyCostume::OnClickOpenBox() {
     ShopSounds::PlayClick();
     const float wait = CloseShopScreens();
-    if (GameManager* hub = GameManager::instance) hub->IEDelayStart(wait, kFormOpenBox);
+    if (GameManager* hub = Screens::Hub(scene())) hub->IEDelayStart(wait, kFormOpenBox);
     Close();
 }
 
 void PopupBuyCostume::OnClickOpenMission() {
     ShopSounds::PlayClick();
-    GameManager* hub = GameManager::instance;
+    GameManager* hub = Screens::Hub(scene());
     const float wait = CloseShopScreens();
     if (hub) hub->IEDelayStart(wait, kFormMission);
-    if (FormMission* missions = hub ? hub->formMission.get() : nullptr) missions->SelectTab(kSpecialMissionsTab);
+    if (FormMission* missions = Screens::Find<FormMission>(scene())) missions->SelectTab(kSpecialMissionsTab);
     Close();
 }
 
@@ -137,7 +138,7 @@ void PopupBuyCostume::WatchVideoToTry() {
 }
 
 void PopupBuyCostume::OnClickTry() {
-    if (GameManager* hub = GameManager::instance) hub->StartCoroutine(TryRoutine());
+    if (GameManager* hub = Screens::Hub(scene())) hub->StartCoroutine(TryRoutine());
 }
 
 plat::Routine PopupBuyCostume::TryRoutine() {
@@ -160,7 +161,7 @@ plat::Routine PopupBuyCostume::TryRoutine() {
     controller->isModeTry = true;
     controller->idGunTry = gun;
     plat::PlayerPrefs::SetInt(ShopContent::keyTryWeapon + std::to_string(gun), 1);
-    if (FormSelectMap* map = GameManager::instance ? GameManager::instance->formSelectMap.get() : nullptr) {
+    if (FormSelectMap* map = Screens::Find<FormSelectMap>(popup->scene())) {
         map->SelectMap(RoadContent::kRandomMap);
         map->Play();
     }

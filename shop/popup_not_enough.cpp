@@ -11,6 +11,7 @@
 #include "screens/form_save_me.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/popup_layout.hpp"
+#include "screens/screen_lookup.hpp"
 #include "screens/road_ui.hpp"
 #include "shop/form_shop.hpp"
 #include "shop/form_shop_coin.hpp"
@@ -27,10 +28,8 @@ void Show(plat::GameObject* object, bool shown) {
 template <class T> plat::GameObject* ObjectOf(const plat::Ref<T>& ref) { return ref ? &ref->gameObject() : nullptr; }
 
 // The shop's buy popup, closed when the player leaves for more currency.
-void CloseBuyPopup(GameManager* hub) {
-    FormShop* shop = hub ? hub->formShop.get() : nullptr;
-    if (!shop) return;
-    if (PopupBuyCostume* popup = shop->popupBuyCostume.get(); popup && popup->isOpened) popup->Close();
+void CloseBuyPopup(const plat::Scene& scene) {
+    if (PopupBuyCostume* popup = Screens::Find<PopupBuyCostume>(scene); popup && popup->isOpened) popup->Close();
 }
 } // namespace
 
@@ -40,8 +39,7 @@ void PopupNotEnough::Open() {
         if (id == 1) title->text = ShopContent::kNotEnoughGems;
         else if (id == 0) title->text = ShopContent::kNotEnoughCoins;
     }
-    const GameManager* hub = GameManager::instance;
-    if (const FormFreeCoin* freeCoin = hub ? hub->formFreeCoin.get() : nullptr; freeCoin && freeCoin->isOpened) {
+    if (const FormFreeCoin* freeCoin = Screens::Find<FormFreeCoin>(scene()); freeCoin && freeCoin->isOpened) {
         Show(ObjectOf(btnCancel), true);
         Show(ObjectOf(btnFree), false);
     }
@@ -56,8 +54,7 @@ void PopupNotEnough::Close() {
     Show(ObjectOf(btnFree), true);
     if (plat::Text* title = txtTitle.get()) title->text = "";
     ShopSounds::PlayClick();
-    if (GameManager* hub = GameManager::instance)
-        if (FormSaveMe* revive = hub->formSaveMe.get(); revive && revive->isOpened && !isNext) revive->isPauseRun = false;
+    if (FormSaveMe* revive = Screens::Find<FormSaveMe>(scene()); revive && revive->isOpened && !isNext) revive->isPauseRun = false;
     isNext = false;
     PopupBase::Close();
 }
@@ -65,29 +62,27 @@ void PopupNotEnough::Close() {
 void PopupNotEnough::GoToShop() {
     ShopSounds::PlayClick();
     isNext = true;
-    GameManager* hub = GameManager::instance;
-    CloseBuyPopup(hub);
+    CloseBuyPopup(scene());
     float wait = 0;
-    if (FormShop* shop = hub ? hub->formShop.get() : nullptr; shop && shop->isOpened) {
+    if (FormShop* shop = Screens::Find<FormShop>(scene()); shop && shop->isOpened) {
         shop->Close();
         wait = shop->timeMoveOut;
     }
-    if (FormShopCoin* store = hub ? hub->formShopCoin.get() : nullptr) {
+    if (FormShopCoin* store = Screens::Find<FormShopCoin>(scene())) {
         store->idBack = 1; // its back button returns to the costume shop
         store->idShop = id;
         if (isShowShopInGame) store->isShowBgShop = true;
     }
-    if (hub) hub->IEDelayStart(wait, kFormShopCoin);
+    if (GameManager* hub = Screens::Hub(scene())) hub->IEDelayStart(wait, kFormShopCoin);
     Close();
 }
 
 void PopupNotEnough::GotoFree() {
     ShopSounds::PlayClick();
     isNext = true;
-    GameManager* hub = GameManager::instance;
-    CloseBuyPopup(hub);
-    if (FormFreeCoin* freeCoin = hub ? hub->formFreeCoin.get() : nullptr) freeCoin->isShowInGame = true;
-    if (hub) hub->OpenFormById(kFormFreeCoin);
+    CloseBuyPopup(scene());
+    if (FormFreeCoin* freeCoin = Screens::Find<FormFreeCoin>(scene())) freeCoin->isShowInGame = true;
+    if (GameManager* hub = Screens::Hub(scene())) hub->OpenFormById(kFormFreeCoin);
     Close();
 }
 

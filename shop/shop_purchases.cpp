@@ -1,6 +1,8 @@
 // The costume shop's purchases and unlock videos: a single purchase through the buy popup, paid
 // in coins or gems (free at the tutorial's purchase step), a full costume with its parts, and the
 // videos that unlock one item step by step.
+#include "screens/tutorial_steps.hpp"
+#include "screens/screen_lookup.hpp"
 #include "core/achievement_reveal.hpp"
 #include "core/config_manager.hpp"
 #include "core/data_scriptable.hpp"
@@ -27,17 +29,14 @@ using C = ItemCategory;
 
 namespace {
 
-constexpr int kTutorialFreePurchase = 18;
-
 void SetOwned(DataScriptable& data, C c, int index) {
     auto& flags = ItemCatalogue::OwnedFlags(data, c);
     if (index >= 0 && static_cast<size_t>(index) < flags.size()) flags[static_cast<size_t>(index)] = 1;
 }
 
-void OpenNotEnough(int currency) {
+void OpenNotEnough(const plat::Scene& scene, int currency) {
     ShopSounds::PlayNotEnough();
-    GameManager* hub = GameManager::instance;
-    if (PopupNotEnough* popup = hub ? hub->popupNotEnough.get() : nullptr) {
+    if (PopupNotEnough* popup = Screens::Find<PopupNotEnough>(scene)) {
         popup->id = currency;
         popup->Open();
     }
@@ -63,20 +62,18 @@ void FormShop::BuySingleItemFollowPopup(ItemShop* row) {
         plat::Log::Info("Show Popup Huong dan");
         return;
     }
-    FormTutorial* tutorial = scene().find<FormTutorial>();
-    const bool tutorialPurchase = tutorial && tutorial->idTut == kTutorialFreePurchase;
-    if (!tutorialPurchase) {
+    if (TutorialSteps::Current(scene()) != TutorialSteps::kShopBuy) {
         if (row->isBuybyGem) {
             if (store->Gem() < price) {
                 plat::Log::Info("Buy Single Not Enough Gem..");
-                OpenNotEnough(1);
+                OpenNotEnough(scene(), 1);
                 return;
             }
             store->SetGem(store->Gem() - price);
         } else {
             if (store->Coin() < price) {
                 plat::Log::Info("Buy Single Not Enough Coin..");
-                OpenNotEnough(0);
+                OpenNotEnough(scene(), 0);
                 return;
             }
             store->SetCoin(store->Coin() - price);
@@ -84,9 +81,8 @@ void FormShop::BuySingleItemFollowPopup(ItemShop* row) {
     } else {
         // The tutorial's purchase: a coin row is paid when the coins cover it, else it is free.
         if (!row->isBuybyGem && store->Coin() >= price) store->SetCoin(store->Coin() - price);
-        tutorial->idTut = kTutorialFreePurchase + 1;
-        plat::PlayerPrefs::SetInt(tutorial->keySave, tutorial->idTut);
-        tutorial->RenderItem();
+        if (FormTutorial* tutorial = TutorialSteps::Advance(scene(), TutorialSteps::kShopBuy, TutorialSteps::kShopBuy + 1))
+            tutorial->RenderItem();
     }
     if (ListSound* sounds = ListSound::Instance()) ShopSounds::PlaySpecial(sounds->yeahh);
 

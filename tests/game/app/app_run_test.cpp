@@ -84,7 +84,7 @@ TEST_F(AppRun, HeadlessRunWritesItsScreenshot) {
 }
 
 TEST_F(AppRun, SizeSetsTheScreenItsRatioClassAndWhereClicksLand) {
-    // The menu takes input from 4.05 s; its play button opens map selection.
+    // The menu takes input from 4.05 s; its play button opens gun selection.
     Write("play.txt", "4.5 click Canvas/FormMenu/btnPlay\n");
     const Outcome o = Run("--headless --size 1024x768 --seconds 5 --input play.txt --screenshot out.png@4.9 --dump-state");
     ASSERT_EQ(o.code, 0) << o.err;
@@ -95,7 +95,7 @@ TEST_F(AppRun, SizeSetsTheScreenItsRatioClassAndWhereClicksLand) {
     EXPECT_NE(o.err.find("[info] 4:3"), std::string::npos) << o.err;
     auto json = plat::ParseJson(o.out, "stdout");
     ASSERT_TRUE(json) << o.out;
-    EXPECT_NE(json->at("forms").dump().find("FormSelectMap"), std::string::npos) << json->at("forms").dump();
+    EXPECT_NE(json->at("forms").dump().find("FormSelectGun"), std::string::npos) << json->at("forms").dump();
 }
 
 TEST_F(AppRun, WithoutADisplayItSaysSoAndRunsHeadless) {

@@ -107,13 +107,13 @@ TEST_F(WindowRun, AClickReachesTheMenusPlayAndClosingTheWindowSavesAndQuits) {
     const std::string play = "Canvas/FormMenu/btnPlay";
     float pressedAt = -1;
     bool released = false;
-    bool mapSelectionOpened = false;
+    bool gunSelectionOpened = false;
     const int code = Run([&](plat::Scene& scene, int) {
         if (closed) return;
         if (pressedAt < 0) {
             const auto clickable = plat::ClickableButtonPaths(scene);
             if (std::find(clickable.begin(), clickable.end(), play) == clickable.end()) return;
-            EXPECT_FALSE(IsOpen(scene, "FormSelectMap"));
+            EXPECT_FALSE(IsOpen(scene, "FormSelectGun"));
             const plat::ClickCheck check = plat::CheckClick(scene, play);
             ASSERT_TRUE(check.ok) << check.error;
             PushButton(SDL_MOUSEBUTTONDOWN, check.screenPoint);
@@ -121,15 +121,15 @@ TEST_F(WindowRun, AClickReachesTheMenusPlayAndClosingTheWindowSavesAndQuits) {
         } else if (!released) {
             PushButton(SDL_MOUSEBUTTONUP, plat::CheckClick(scene, play).screenPoint);
             released = true;
-        } else if (IsOpen(scene, "FormSelectMap")) {
-            mapSelectionOpened = true;
+        } else if (IsOpen(scene, "FormSelectGun")) {
+            gunSelectionOpened = true;
             PushWindowClose();
             closed = true;
         }
     });
     EXPECT_EQ(code, 0);
     ASSERT_GE(pressedAt, 0.f) << "the menu's PLAY never became clickable";
-    EXPECT_TRUE(mapSelectionOpened) << "the click did not reach PLAY";
+    EXPECT_TRUE(gunSelectionOpened) << "the click did not reach PLAY";
     EXPECT_EQ(framesAfterClose, 0) << "the window's close ends the loop before another frame";
     EXPECT_EQ(Saved(kQuitKey), 1) << "closing raises quit and what it writes is saved";
 }
