@@ -1,10 +1,8 @@
 #include "platform/core/utf8.hpp"
 
 namespace plat {
-namespace {
 
-// Length of the well-formed sequence that starts at text[at], or 0 when none does.
-size_t SequenceLength(std::string_view text, size_t at) {
+size_t Utf8SequenceLength(std::string_view text, size_t at) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
     const unsigned char lead = byte(0);
     if (lead < 0x80) return 1;
@@ -29,11 +27,9 @@ size_t SequenceLength(std::string_view text, size_t at) {
     return length;
 }
 
-} // namespace
-
 bool IsValidUtf8(std::string_view text) {
     for (size_t at = 0; at < text.size();) {
-        const size_t length = SequenceLength(text, at);
+        const size_t length = Utf8SequenceLength(text, at);
         if (length == 0) return false;
         at += length;
     }
@@ -45,7 +41,7 @@ std::string EscapeInvalidUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
-        if (const size_t length = SequenceLength(text, at)) {
+        if (const size_t length = Utf8SequenceLength(text, at)) {
             out.append(text.substr(at, length));
             at += length;
             continue;

@@ -1,10 +1,14 @@
 #pragma once
 // Text that must be valid UTF-8 where it goes (JSON output, log lines) but comes from outside
 // (saved keys and values, files) and may not be.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace plat {
+
+// The length of the well-formed sequence that starts at text[at] (1 for ASCII), or 0 when none does.
+size_t Utf8SequenceLength(std::string_view text, size_t at);
 
 // True when text is well-formed UTF-8: no stray continuation bytes, no overlong forms, no
 // surrogates, nothing beyond U+10FFFF.

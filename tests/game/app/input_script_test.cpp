@@ -89,7 +89,7 @@ TEST(InputScript, EchoedWordsAreCutAndEscaped) {
     EXPECT_FALSE(app::ParseInputScript("1 " + std::string(100, 'w') + " 1 1\n", error));
     EXPECT_EQ(error, "line 1: unknown event \"" + std::string(60, 'w') + "...\" (tap, down, up or click)");
     EXPECT_FALSE(app::ParseInputScript("\x1b[2J tap 1 1\n", error));
-    EXPECT_EQ(error, "line 1: expected a time in seconds (0 or more) first, got \"\\x1b[2J\"");
+    EXPECT_EQ(error, "line 1: expected a time in seconds (0 or more) first, got \"\\x1B[2J\"");
 }
 
 } // namespace

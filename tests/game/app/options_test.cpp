@@ -98,7 +98,7 @@ TEST(Options, AnUnknownOptionIsEchoedReadably) {
     EXPECT_EQ(error, "unknown option \"--" + std::string(58, 'x') + "...\"");
 
     EXPECT_FALSE(Parse({"--a\x1b[2Jb"}, error));
-    EXPECT_EQ(error, "unknown option \"--a\\x1b[2Jb\"");
+    EXPECT_EQ(error, "unknown option \"--a\\x1B[2Jb\"");
 }
 
 } // namespace

@@ -12,14 +12,14 @@ TEST(ReadableText, EscapesWhatATerminalWouldNotShowAsText) {
         {"plain words/and-paths.txt", "plain words/and-paths.txt"},
         {"tab\there", "tab\\x09here"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
-        {"bell\a del\x7f", "bell\\x07 del\\x7f"},
-        {"\x1b[31mred", "\\x1b[31mred"},
+        {"bell\a del\x7f", "bell\\x07 del\\x7F"},
+        {"\x1b[31mred", "\\x1B[31mred"},
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82"}, // UTF-8 kept
-        {"lone \xff" " byte", "lone \\xff byte"},
-        {"cut \xe2\x82", "cut \\xe2\\x82"},                 // a sequence that ends early
-        {"over\xc0\xaflong", "over\\xc0\\xaflong"},         // an overlong '/'
-        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
-        {"c1 \xc2\x9b", "c1 \\xc2\\x9b"},                   // a C1 control character
+        {"lone \xff" " byte", "lone \\xFF byte"},
+        {"cut \xe2\x82", "cut \\xE2\\x82"},                 // a sequence that ends early
+        {"over\xc0\xaflong", "over\\xC0\\xAFlong"},         // an overlong '/'
+        {"surrogate \xed\xa0\x80", "surrogate \\xED\\xA0\\x80"},
+        {"c1 \xc2\x9b", "c1 \\xC2\\x9B"},                   // a C1 control character
     };
     for (const auto& c : cases) EXPECT_EQ(app::Readable(c.text), c.shown) << c.shown;
 }
