@@ -75,4 +75,11 @@ TEST_F(InputPlayerTest, AClickOnAMissingOrCoveredElementIsAnError) {
     EXPECT_EQ(plays, 0);
 }
 
+TEST_F(InputPlayerTest, ALongPathIsCutInTheError) {
+    const std::string path = "Canvas/" + std::string(300, 'n');
+    EXPECT_FALSE(Play("0.05 click " + path + "\n", 0.5));
+    EXPECT_EQ(error.rfind("input line 1: click " + path.substr(0, 60) + "...: ", 0), 0u) << error;
+    EXPECT_LT(error.size(), 300u) << error;
+}
+
 } // namespace
