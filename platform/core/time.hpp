@@ -21,9 +21,12 @@ public:
     static Micros NowMicros() { return now_; }
     static Micros UnscaledNowMicros() { return unscaledNow_; }
 
+    // Back to the start: no time passed, no frame counted, scale 1. Every new scene does this;
+    // tests also do it between cases.
+    static void Reset();
+
 private:
     friend class Scene;
-    static void Reset();
     static void Advance(Micros unscaledDelta);
 
     static inline Micros now_ = 0;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/screen.hpp"
+#include "tests/support/process_state.hpp"
 
 namespace testing_support {
 
@@ -32,13 +32,11 @@ inline std::ostream& operator<<(std::ostream& out, const ScreenClass& c) {
 // Names the instances of a test parameterized by ScreenClass: "EveryScreen/Suite.Test/16x9".
 inline std::string ScreenClassName(const testing::TestParamInfo<ScreenClass>& info) { return info.param.id; }
 
-// Sets the screen to a class's size for its lifetime; the 1280 x 720 that other tests expect after.
-class ScreenOfClass {
+// Holds the screen at a class's size for its lifetime (also through a World's reset); the
+// 1280 x 720 that other tests expect after.
+class ScreenOfClass : public HeldScreen {
 public:
-    explicit ScreenOfClass(const ScreenClass& c) { plat::Screen::SetSize(c.width, c.height); }
-    ~ScreenOfClass() { plat::Screen::SetSize(1280, 720); }
-    ScreenOfClass(const ScreenOfClass&) = delete;
-    ScreenOfClass& operator=(const ScreenOfClass&) = delete;
+    explicit ScreenOfClass(const ScreenClass& c) : HeldScreen(c.width, c.height) {}
 };
 
 } // namespace testing_support

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/core/convert.hpp"
+#include "tests/support/process_state.hpp"
 
 namespace testing_support {
 namespace {
@@ -18,21 +19,18 @@ std::filesystem::path MakeTempDir() {
 } // namespace
 
 World::World() : dataDir_(MakeTempDir()) {
+    ResetProcessState();
     clock_.Set(plat::DateTime(2026, 12, 26, 12, 0, 0));
     prefs_ = std::make_unique<plat::PreferenceStore>((dataDir_ / "prefs.sqlite3").string());
     plat::PlayerPrefs::Use(prefs_.get());
     plat::Clocks::SetDeviceSource(&clock_);
     plat::Clocks::SetTrustedSource(&clock_, prefs_.get());
-    plat::Random::InitState(12345);
-    plat::GameRandom::Seed(6789);
     scene_ = std::make_unique<plat::Scene>();
 }
 
 World::~World() {
     scene_.reset();
-    plat::Clocks::Reset();
-    plat::PlayerPrefs::Use(nullptr);
-    plat::Random::ClearScript();
+    ResetProcessState();
     prefs_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);

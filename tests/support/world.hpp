@@ -1,6 +1,8 @@
 #pragma once
 // Test fixture: a scene with virtual time, a temporary data folder with its own preference store,
-// a manual clock behind both clocks, seeded random sources and a log capture.
+// a manual clock behind both clocks, seeded random sources and a log capture. It resets the
+// process-wide state (process_state.hpp) when it is made and when it goes: set the screen size
+// and script the random sources after making it.
 #include <filesystem>
 #include <memory>
 #include <vector>

@@ -24,7 +24,6 @@ protected:
         auto& shop = plat::ui::MakeButton(world.scene(), canvas, "btnShop", RectSpec::BottomLeft(0, 0, 200, 100), "SHOP");
         shop.onClick.AddListener([this] { ++shops; });
     }
-    ~InputPlayerTest() override { plat::Screen::SetSize(1280, 720); }
 
     // Runs frames until `seconds`, feeding the player as the app does; false on its first error.
     bool Play(const std::string& script, double seconds) {

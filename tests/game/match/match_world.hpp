@@ -35,7 +35,6 @@ public:
         world.Load();
         world.Step();
     }
-    ~MatchWorld() { plat::Screen::SetSize(1280, 720); }
 
     plat::Scene& scene() { return world.scene(); }
     GameController& gc() { return *match.controller; }

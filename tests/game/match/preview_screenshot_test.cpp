@@ -43,7 +43,6 @@ protected:
         world.Load();
         world.Step();
     }
-    ~PreviewScreenshot() override { plat::Screen::SetSize(1280, 720); }
 
     plat::Capture Shot(const std::string& name) {
         world.Step(2); // the gun dressing lands a frame later

@@ -6,14 +6,12 @@
 #include "core/random_by_weight.hpp"
 #include "core/random_tools.hpp"
 #include "platform/core/random.hpp"
+#include "tests/support/process_state.hpp"
 
 namespace {
 
 struct Scripted : testing::Test {
-    ~Scripted() override {
-        plat::Random::ClearScript();
-        plat::GameRandom::Shared().ClearScript();
-    }
+    ~Scripted() override { testing_support::ResetProcessState(); }
 };
 
 TEST_F(Scripted, ChooseWalksTheWeightsWithTheLastIndexAsFallback) {

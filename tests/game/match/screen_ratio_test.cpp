@@ -139,6 +139,16 @@ TEST(CameraShake, TheBackgroundsCoverTheView) {
     }
 }
 
+TEST(CameraShake, TheViewSizeItPublishesGoesWithTheTest) {
+    {
+        MatchWorld m(2000, 1000);
+        ASSERT_FLOAT_EQ(CameraShake::CAMERA_WIDTH, 20);
+    }
+    EXPECT_EQ(CameraShake::CAMERA_WIDTH, 0);
+    EXPECT_EQ(CameraShake::CAMERA_HEIGHT, 0);
+    EXPECT_EQ(CameraShake::instance, nullptr);
+}
+
 TEST(CameraShake, AShakeFadesOutAndOnlyOneRuns) {
     MatchWorld m;
     auto& shake = *CameraShake::instance;

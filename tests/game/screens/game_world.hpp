@@ -26,15 +26,13 @@ public:
     // Integer values stored before the launch (a returning player's save).
     using Saved = std::vector<std::pair<std::string, int>>;
 
-    // On a screen of this size (the 1280 x 720 other tests expect comes back at the end).
+    // On a screen of this size (the World puts the 1280 x 720 other tests expect back at the end).
     explicit GameWorld(const Saved& saved = {}, int screenWidth = 1280, int screenHeight = 720) {
         plat::Screen::SetSize(screenWidth, screenHeight);
         for (const auto& [key, value] : saved) world_.prefs().SetInt(key, value);
         game_ = BuildGameScene(world_.scene());
         world_.Load();
     }
-
-    ~GameWorld() { plat::Screen::SetSize(1280, 720); }
 
     testing_support::World& world() { return world_; }
     plat::Scene& scene() { return world_.scene(); }

@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+#include "tests/support/process_state.hpp"
+
 namespace plat {
 namespace {
 
@@ -18,10 +20,10 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 class RandomTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Random::ClearScript();
+        testing_support::ResetProcessState();
         Random::InitState(1234);
     }
-    void TearDown() override { Random::ClearScript(); }
+    void TearDown() override { testing_support::ResetProcessState(); }
 };
 
 std::vector<int> DrawInts(int count) {

@@ -43,7 +43,6 @@ TEST(ProceduralLooks, NamesPickTheirKind) {
 class LookGallery : public ::testing::Test {
 protected:
     LookGallery() {
-        plat::Screen::SetSize(1280, 720);
         world.Create("Main Camera").AddComponent<plat::Camera>().backgroundColor = {0, 0, 0, 1};
         canvas = &plat::ui::MakeCanvas(world.scene());
     }

@@ -73,7 +73,6 @@ protected:
         cam.AddComponent<plat::Camera>().backgroundColor = kSky;
         canvas = &plat::ui::MakeCanvas(world.scene());
     }
-    ~RenderScene() override { plat::Screen::SetSize(1280, 720); }
 
     plat::Capture Frame() {
         world.Load();

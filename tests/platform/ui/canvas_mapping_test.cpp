@@ -61,8 +61,8 @@ TEST(WorldToCanvas, PutsACanvasElementOverAWorldPointOnEveryScreenShape) {
     const Case screens[] = {{"4:3", 1024, 768}, {"16:9", 1920, 1080}, {"2:1", 1440, 720}};
     const Vec3 points[] = {{3, -2, 0}, {-6.5f, 4.5f, 0}, {0, 0, 0}};
     for (const auto& s : screens) {
-        ui_testing::ScreenSize size(s.w, s.h);
         testing_support::World world;
+        plat::Screen::SetSize(s.w, s.h);
         auto& camObject = world.Create("Main Camera");
         camObject.tag = "MainCamera";
         camObject.transform().localPosition = {1, 0, -10}; // off-centre, as a shaken camera may be
@@ -87,8 +87,8 @@ TEST(WorldToCanvas, PutsACanvasElementOverAWorldPointOnEveryScreenShape) {
 }
 
 TEST(WorldToCanvas, CameraSeesOrthographicSizeHalfHeightsAndTheAspectAcross) {
-    ui_testing::ScreenSize size(1920, 1080);
     testing_support::World world;
+    plat::Screen::SetSize(1920, 1080);
     auto& camera = world.Create("cam").AddComponent<plat::Camera>();
     EXPECT_NEAR(camera.aspect(), 16.f / 9.f, 1e-6);
     // The top-right corner of the screen is (5 * 16/9, 5) in the world.

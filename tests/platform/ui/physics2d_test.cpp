@@ -14,7 +14,6 @@ using plat::Vec2;
 
 class Physics : public ::testing::Test {
 protected:
-    ui_testing::ScreenSize screen{1280, 720};
     testing_support::World world;
     plat::Camera& camera = world.Create("Main Camera").AddComponent<plat::Camera>();
 

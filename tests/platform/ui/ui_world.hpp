@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/screen.hpp"
 #include "platform/ui/ui_builders.hpp"
+#include "tests/support/process_state.hpp"
 #include "tests/support/world.hpp"
 
 namespace ui_testing {
@@ -22,16 +23,12 @@ inline void ExpectRect(const plat::Rect& got, const plat::Rect& want, const std:
     EXPECT_NEAR(got.height, want.height, 1e-3) << what;
 }
 
-// Restores the screen size every test expects.
-struct ScreenSize {
-    ScreenSize(int w, int h) { plat::Screen::SetSize(w, h); }
-    ~ScreenSize() { plat::Screen::SetSize(1280, 720); }
-};
+// Holds the screen at a size for its lifetime; the size every test expects after.
+using ScreenSize = testing_support::HeldScreen;
 
 class UiWorld {
 public:
     std::vector<std::string> clicks; // names of the buttons clicked, in order (before the world)
-    ScreenSize screen{1280, 720};
     testing_support::World world;
     plat::GameObject& canvas = plat::ui::MakeCanvas(world.scene());
 
