@@ -9,11 +9,19 @@ function(plat_library name)
   target_compile_definitions(plat_${name} PRIVATE GAME_RESOURCE_DIR="${GAME_RESOURCE_DIR}")
 endfunction()
 
-# game_test(NAME SOURCES... LIBS ...): one GoogleTest program registered with CTest.
+# The order of the shuffled whole-program runs: 0 draws a new seed every run.
+set(GAME_TEST_SHUFFLE_SEED 0 CACHE STRING "seed of the shuffled test-program runs (0: a new one each run)")
+
+# game_test(NAME SOURCES... LIBS ...): one GoogleTest program registered with CTest, test by test
+# and once whole in shuffled order.
 function(game_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE GAME_RESOURCE_DIR="${GAME_RESOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # The whole program once more in one process, in shuffled order, so that a test that passes
+  # only after (or without) another shows up. It prints its seed first; rerun with that seed.
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=${GAME_TEST_SHUFFLE_SEED})
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
