@@ -45,6 +45,8 @@ struct Death {
 };
 
 struct Gun {
+    // The enemy figure's attachment of the gun (the match scene's `lstNameSlotGunEnemy` entry).
+    const char* enemyAttachment;
     GunClass gunClass;
     // Hand-switch guns: the attachment stem before the "7" (left half) or "5" (right half).
     const char* handSwitchStem;
@@ -66,34 +68,52 @@ using E = EnemyWeapon;
 using F = Flash;
 constexpr Death kTwoHand{"Deadtwohand1", "Deadtwohand2"};
 constexpr Death kOneHand{"Deadonehand1", "Deadonehand2"};
+constexpr Death kShield{"Dead_three_shield_1", "Dead_three_shield_2"};
+constexpr Death kHammer{"Dead_four_bua_1", "Dead_four_bua_2"};
 
+// Each row: enemy attachment, class, hand-switch stem, flash, shot suffix;
+//           player shot, enemy shot, enemy weapon, player death, sold.
 constexpr std::array<Gun, kGunCount> kGuns{{
-    /* 0 */ {G::OneHand, nullptr, F::Default, "", {S::BySide, C::GunsBySide, 0}, {C::EnemyPistol, 0}, E::Normal, kTwoHand, true},
-    /* 1 */ {G::LongGun, "Gun_paint", F::Default, "", {S::Left, C::PaintBall, 0}, {C::PaintBall, 0}, E::LongGun,
-             {"Deadone_paint_1", "Deadone_paint_2"}, true},
-    /* 2 */ {G::OneHand, nullptr, F::Default, "", {S::BySide, C::GunsBySide, 5}, {C::Guns, 5}, E::Normal, kTwoHand, true},
-    /* 3 */ {G::LongGun, "43", F::Default, "", {S::BySide, C::GunsBySide, 6}, {C::Guns, 6}, E::LongGun, kOneHand, true},
-    /* 4 */ {G::MiniGun, "mini_gun", F::Default, "", {S::BySide, C::GunsBySide, 10}, {C::Guns, 10}, E::MiniGun,
-             {"Deadonehand_mini_gun", nullptr}, true},
-    /* 5 */ {G::LongGun, "Ak", F::Default, "", {S::BySide, C::GunsBySide, 1}, {C::Guns, 1}, E::LongGun, kOneHand, true},
-    /* 6 */ {G::OneHand, nullptr, F::Cleared, "", {S::BySide, C::GunsBySide, 12}, {C::Guns, 12}, E::Normal, kTwoHand, true},
-    /* 7 */ {G::LongGun, "Gun_sniper", F::Default, "", {S::BySide, C::GunsBySide, 9}, {C::Guns, 9}, E::LongGun, kOneHand, true},
-    /* 8 */ {G::OneHand, nullptr, F::Blaze, "", {S::BySide, C::GunsBySide, 5}, {C::Guns, 5}, E::Normal, kTwoHand, true},
-    /* 9 */ {G::OneHand, nullptr, F::Default, "", {S::Left, C::Guns, 5}, {C::Guns, 5}, E::Normal, kTwoHand, true},
-    /* 10 */ {G::OneHand, nullptr, F::Default, "", {S::Left, C::Guns, 3}, {C::Guns, 3}, E::Normal, kTwoHand, true},
-    /* 11 */ {G::OneHand, nullptr, F::Blaze, "", {S::BySide, C::Guns, 0}, {C::IceGun, 0}, E::Normal,
-              {"Deadtwohand_freeze", nullptr}, true},
-    /* 12 */ {G::OneHand, nullptr, F::Default, "", {S::BySide, C::Guns, 7}, {C::Guns, 7}, E::Normal, kTwoHand, true},
-    /* 13 */ {G::OneHand, nullptr, F::Default, "", {S::BySide, C::Guns, 2}, {C::Guns, 2}, E::Normal, kTwoHand, true},
-    /* 14 */ {G::OneHand, nullptr, F::Blaze, "", {S::BySide, C::Guns, 11}, {C::Guns, 11}, E::Normal, kTwoHand, true},
-    /* 15 */ {G::LongGun, "51", F::Default, "", {S::BySide, C::Guns, 4}, {C::Guns, 4}, E::LongGun, kOneHand, true},
-    /* 16 */ {G::OneHand, nullptr, F::Default, "_1", {S::BySide, C::GunsBySide, 12}, {C::Guns, 12}, E::Shield,
-              {"Dead_three_shield_1", "Dead_three_shield_2"}, false},
-    /* 17 */ {G::OneHand, nullptr, F::Default, "_2", {S::BySide, C::Guns, 14}, {C::Guns, 14}, E::Hammer,
-              {"Dead_four_bua_1", "Dead_four_bua_2"}, false},
+    /*  0 */ {"gun_desert_eagle", G::OneHand, nullptr, F::Default, "",
+             {S::BySide, C::GunsBySide, 0}, {C::EnemyPistol, 0}, E::Normal, kTwoHand, true},
+    /*  1 */ {"gun_paintball", G::LongGun, "Gun_paint", F::Default, "",
+             {S::Left, C::PaintBall, 0}, {C::PaintBall, 0}, E::LongGun, {"Deadone_paint_1", "Deadone_paint_2"}, true},
+    /*  2 */ {"gun_bubeam", G::OneHand, nullptr, F::Default, "",
+             {S::BySide, C::GunsBySide, 5}, {C::Guns, 5}, E::Normal, kTwoHand, true},
+    /*  3 */ {"gun_m4a1", G::LongGun, "43", F::Default, "",
+             {S::BySide, C::GunsBySide, 6}, {C::Guns, 6}, E::LongGun, kOneHand, true},
+    /*  4 */ {"gun_minigun", G::MiniGun, "mini_gun", F::Default, "",
+             {S::BySide, C::GunsBySide, 10}, {C::Guns, 10}, E::MiniGun, {"Deadonehand_mini_gun", nullptr}, true},
+    /*  5 */ {"gun_ak47", G::LongGun, "Ak", F::Default, "",
+             {S::BySide, C::GunsBySide, 1}, {C::Guns, 1}, E::LongGun, kOneHand, true},
+    /*  6 */ {"gun_crossbow", G::OneHand, nullptr, F::Cleared, "",
+             {S::BySide, C::GunsBySide, 12}, {C::Guns, 12}, E::Normal, kTwoHand, true},
+    /*  7 */ {"gun_sniper", G::LongGun, "Gun_sniper", F::Default, "",
+             {S::BySide, C::GunsBySide, 9}, {C::Guns, 9}, E::LongGun, kOneHand, true},
+    /*  8 */ {"gun_silverlight", G::OneHand, nullptr, F::Blaze, "",
+             {S::BySide, C::GunsBySide, 5}, {C::Guns, 5}, E::Normal, kTwoHand, true},
+    /*  9 */ {"gun_laser", G::OneHand, nullptr, F::Default, "",
+             {S::Left, C::Guns, 5}, {C::Guns, 5}, E::Normal, kTwoHand, true},
+    /* 10 */ {"gun_colt", G::OneHand, nullptr, F::Default, "",
+             {S::Left, C::Guns, 3}, {C::Guns, 3}, E::Normal, kTwoHand, true},
+    /* 11 */ {"gun_icegun", G::OneHand, nullptr, F::Blaze, "",
+             {S::BySide, C::Guns, 0}, {C::IceGun, 0}, E::Normal, {"Deadtwohand_freeze", nullptr}, true},
+    /* 12 */ {"gun_dual_shotgun", G::OneHand, nullptr, F::Default, "",
+             {S::BySide, C::Guns, 7}, {C::Guns, 7}, E::Normal, kTwoHand, true},
+    /* 13 */ {"gun_uzi", G::OneHand, nullptr, F::Default, "",
+             {S::BySide, C::Guns, 2}, {C::Guns, 2}, E::Normal, kTwoHand, true},
+    /* 14 */ {"gun_energy_blast", G::OneHand, nullptr, F::Blaze, "",
+             {S::BySide, C::Guns, 11}, {C::Guns, 11}, E::Normal, kTwoHand, true},
+    /* 15 */ {"gun_m60", G::LongGun, "51", F::Default, "",
+             {S::BySide, C::Guns, 4}, {C::Guns, 4}, E::LongGun, kOneHand, true},
+    /* 16 */ {"gun_shield", G::OneHand, nullptr, F::Default, "_1",
+             {S::BySide, C::GunsBySide, 12}, {C::Guns, 12}, E::Shield, kShield, false},
+    /* 17 */ {"gun_hammer", G::OneHand, nullptr, F::Default, "_2",
+             {S::BySide, C::Guns, 14}, {C::Guns, 14}, E::Hammer, kHammer, false},
 }};
 
-constexpr Gun kNotAGun{G::OneHand, nullptr, F::Default, "", {S::BySide, C::None, 0}, {C::None, 0}, E::Normal, kTwoHand, true};
+constexpr Gun kNotAGun{"", G::OneHand, nullptr, F::Default, "", {S::BySide, C::None, 0}, {C::None, 0}, E::Normal, kTwoHand,
+                       true};
 } // namespace detail
 
 // The row of a gun id (the plain row outside 0..17).

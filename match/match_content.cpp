@@ -5,6 +5,7 @@
 #include "match/effect_movers.hpp"
 #include "match/enemy.hpp"
 #include "match/enemy_spawner.hpp"
+#include "match/gun_rules.hpp"
 #include "match/match_effects.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/audio/audio_clip.hpp"
@@ -72,11 +73,11 @@ plat::GameObject& BuildUiEffect(plat::Scene& scene, const std::string& name, pla
 } // namespace
 
 const std::vector<std::string>& EnemyGunAttachments() {
-    static const std::vector<std::string> names = {
-        "gun_desert_eagle", "gun_paintball", "gun_bubeam",  "gun_m4a1",         "gun_minigun", "gun_ak47",
-        "gun_crossbow",     "gun_sniper",    "gun_silverlight", "gun_laser",    "gun_colt",    "gun_icegun",
-        "gun_dual_shotgun", "gun_uzi",       "gun_energy_blast", "gun_m60",     "gun_shield",  "gun_hammer",
-    };
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (int gun = 0; gun < GunRules::kGunCount; ++gun) out.emplace_back(GunRules::Of(gun).enemyAttachment);
+        return out;
+    }();
     return names;
 }
 

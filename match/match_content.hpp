@@ -36,7 +36,7 @@ struct EnemyAnimations {
     std::string shootNormal = "ban_sung_ngan", shootMinigun = "ban_mini_gun", shootLongGun = "ban_sung_dai";
 };
 
-// The enemies' gun attachment by gun id 0..17.
+// The enemies' gun attachment by gun id 0..17 (the gun table's column).
 const std::vector<std::string>& EnemyGunAttachments();
 
 // Where the scene puts each spawner: the ratio formulas evaluated on a 16:9 view of the
