@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/stored_keys.hpp"
 #include "platform/core/behaviour.hpp"
 
 namespace Core::Achievement {
 
 class Achievement {
 public:
-    static inline const std::string keyReveal = "achievementReveal"; // + id
-    static inline const std::string keyClaim = "achievementClaim";   // + id
+    static inline const std::string& keyReveal = StoredKeys::AchievementReveal; // + id
+    static inline const std::string& keyClaim = StoredKeys::AchievementClaim;   // + id
 
     int _id = 0;
     int _isRevealed = 0;

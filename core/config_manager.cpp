@@ -21,8 +21,9 @@ void LoadAll(ConfigManager& store, std::initializer_list<std::pair<const std::st
 }
 
 // Runs 5, 7, 10, 15 and 20 are reported, each once: the session count before the run, and its mark.
-constexpr std::array<std::pair<int, const char*>, 5> kSessionMarks = {{
-    {4, "Logsession5"}, {6, "Logsession7"}, {9, "Logsession10"}, {14, "Logsession15"}, {19, "Logsession20"},
+const std::array<std::pair<int, const std::string*>, 5> kSessionMarks = {{
+    {4, &StoredKeys::Session5}, {6, &StoredKeys::Session7}, {9, &StoredKeys::Session10}, {14, &StoredKeys::Session15},
+    {19, &StoredKeys::Session20},
 }};
 
 // Before the first remote update the hub holds these; used only if the scene has no hub.
@@ -128,9 +129,9 @@ void ConfigManager::LogSessions() {
     Prefs::SetInt(keySession, plat::SaturatingAdd(before, 1));
     for (const auto& [count, mark] : kSessionMarks) {
         if (count != before) continue;
-        if (Prefs::GetInt(mark, 0) != 0) return;
-        if (CC_Interface::Current != nullptr) CC_Interface::Current->LogEventCustom(mark);
-        Prefs::SetInt(mark, 1);
+        if (Prefs::GetInt(*mark, 0) != 0) return;
+        if (CC_Interface::Current != nullptr) CC_Interface::Current->LogEventCustom(*mark);
+        Prefs::SetInt(*mark, 1);
         return;
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/game_constaint.hpp"
+#include "core/stored_keys.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/handle.hpp"
 
@@ -28,13 +29,13 @@ public:
     static inline ConfigManager* instance = nullptr;
 
     // Keys of the store that GameConstaint does not hold.
-    static inline const std::string keyBoughtPack1 = "BoughtPack1";
-    static inline const std::string keyBoughtPack2 = "BoughtPack2";
-    static inline const std::string keyBoughtPack3 = "BoughtPack3";
-    static inline const std::string keyCountShowPack1 = "countShowPack1Ingame";
-    static inline const std::string keyCountShowPack2 = "countShowPack2Ingame";
-    static inline const std::string keyCountShowPack3 = "countShowPack3Ingame";
-    static inline const std::string keySession = "AW_Session";
+    static inline const std::string& keyBoughtPack1 = StoredKeys::BoughtPack1;
+    static inline const std::string& keyBoughtPack2 = StoredKeys::BoughtPack2;
+    static inline const std::string& keyBoughtPack3 = StoredKeys::BoughtPack3;
+    static inline const std::string& keyCountShowPack1 = StoredKeys::CountShowPack1;
+    static inline const std::string& keyCountShowPack2 = StoredKeys::CountShowPack2;
+    static inline const std::string& keyCountShowPack3 = StoredKeys::CountShowPack3;
+    static inline const std::string& keySession = StoredKeys::Session;
 
     // Scene references (when unset, the scene singletons are used).
     plat::Ref<GameManager> gameManager;

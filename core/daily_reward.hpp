@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/stored_keys.hpp"
 #include "platform/core/behaviour.hpp"
 
 namespace Core::DailyTask {
@@ -20,8 +21,8 @@ enum DailyTaskType {
 
 class DailyReward {
 public:
-    static inline const std::string keyReveal = "dailyreward_IsReveal"; // + id
-    static inline const std::string keyClaim = "dailyreward_IsClaim";   // + id
+    static inline const std::string& keyReveal = StoredKeys::DailyTaskReveal; // + id
+    static inline const std::string& keyClaim = StoredKeys::DailyTaskClaim;   // + id
 
     int id = 0;
     int isReveal = 0;

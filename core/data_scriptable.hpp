@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/stored_keys.hpp"
+
 class DataScriptable {
 public:
     std::vector<int> id_CheckedGun;
@@ -23,16 +25,16 @@ public:
     std::vector<int> lstTimesWatchVideoUnlockGun;
 
     // Saved-key prefixes; the item index follows.
-    static inline const std::string keyGun = "GunData_";
-    static inline const std::string keyShirt = "ShirtData_";
-    static inline const std::string keyTrous = "TrousData_";
-    static inline const std::string keyShoes = "ShoesData_";
-    static inline const std::string keyFace = "FaceData_";
-    static inline const std::string keyHair = "HairData_";
-    static inline const std::string keyAcc = "AccData_";
-    static inline const std::string keyGlass = "GlassData_";
-    static inline const std::string keyHat = "HatData_";
-    static inline const std::string keyFullCostume = "FullCostume_";
+    static inline const std::string& keyGun = StoredKeys::OwnedGun;
+    static inline const std::string& keyShirt = StoredKeys::OwnedShirt;
+    static inline const std::string& keyTrous = StoredKeys::OwnedTrous;
+    static inline const std::string& keyShoes = StoredKeys::OwnedShoes;
+    static inline const std::string& keyFace = StoredKeys::OwnedFace;
+    static inline const std::string& keyHair = StoredKeys::OwnedHair;
+    static inline const std::string& keyAcc = StoredKeys::OwnedAcc;
+    static inline const std::string& keyGlass = StoredKeys::OwnedGlass;
+    static inline const std::string& keyHat = StoredKeys::OwnedHat;
+    static inline const std::string& keyFullCostume = StoredKeys::OwnedFullCostume;
 
     // The table as the game ships it (core/item_assets.cpp).
     static DataScriptable Authored();

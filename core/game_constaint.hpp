@@ -109,9 +109,15 @@ struct GameConstaint {
         static inline const std::string watchVideoInTryGun = "LogwatchVideoInTryGun";
     };
 
-    // A notification name of the match, not a stored key.
+    // The match's notification names, not stored keys: a spawner sends its enemy at SpawnEnemy
+    // (the event text names the position); enemies obey HideEnemy, PauseGame and ResumeGame;
+    // OutGame: the player quits from the pause screen (nobody listens).
     struct KeyEvent {
         static inline const std::string SpawnEnemy = "SpawnEnemy";
+        static inline const std::string HideEnemy = "hideEnemy";
+        static inline const std::string PauseGame = "pauseGame";
+        static inline const std::string ResumeGame = "resumeGame";
+        static inline const std::string OutGame = "outgame";
     };
 
     // A message text, not a stored key.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/stored_keys.hpp"
+
 class PriceItemShop {
 public:
     std::vector<int> PricesGun;
@@ -23,15 +25,15 @@ public:
     std::vector<int> PriceFullCostumes; // never saved
 
     // Saved-key prefixes; the item index follows.
-    static inline const std::string keyGun = "PriceGuns_ID_";
-    static inline const std::string keyShirt = "PriceShirts_ID_";
-    static inline const std::string keyTrous = "PriceTrous_ID_";
-    static inline const std::string keyHair = "PriceHair_ID_";
-    static inline const std::string keyShoes = "PriceShoes_ID_";
-    static inline const std::string keyFace = "PriceFace_ID_";
-    static inline const std::string keyGlass = "PriceGlass_ID_";
-    static inline const std::string keyAcc = "PriceAcc_ID_";
-    static inline const std::string keyHat = "PriceHat_ID_";
+    static inline const std::string& keyGun = StoredKeys::PriceGun;
+    static inline const std::string& keyShirt = StoredKeys::PriceShirt;
+    static inline const std::string& keyTrous = StoredKeys::PriceTrous;
+    static inline const std::string& keyHair = StoredKeys::PriceHair;
+    static inline const std::string& keyShoes = StoredKeys::PriceShoes;
+    static inline const std::string& keyFace = StoredKeys::PriceFace;
+    static inline const std::string& keyGlass = StoredKeys::PriceGlass;
+    static inline const std::string& keyAcc = StoredKeys::PriceAcc;
+    static inline const std::string& keyHat = StoredKeys::PriceHat;
 
     // The table as the game ships it (core/item_assets.cpp).
     static PriceItemShop Authored();

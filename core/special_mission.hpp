@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/stored_keys.hpp"
 #include "platform/core/behaviour.hpp"
 
 // One step of a mission: done when its store counter reaches `value`.
@@ -30,8 +31,8 @@ struct TypeSpecial {
 
 class SpecialMission {
 public:
-    static inline const std::string keyReveal = "specialmissionReveal"; // + id
-    static inline const std::string keyClaim = "specialmissionClaimed"; // + id
+    static inline const std::string& keyReveal = StoredKeys::SpecialMissionReveal; // + id
+    static inline const std::string& keyClaim = StoredKeys::SpecialMissionClaim; // + id
 
     int ID = 0;
     int isClaim = 0;

@@ -1,5 +1,8 @@
 #pragma once
 // Saved-value keys that are not in GameConstaint, and the rule for keys with a number in them.
+// With GameConstaint this is the game's one key table: no other file writes a key's text.
+// Each key is read and written exactly as it stands here: players' saves are keyed by these
+// texts, so none may ever change.
 //
 // Two keys are ours to name, since the game never fixed them in code:
 //  - TutorialStep ("TutorialStep"): the first-run tutorial's stage, an int 0..25 (default 0).
@@ -13,6 +16,62 @@ namespace StoredKeys {
 
 inline const std::string TutorialStep = "TutorialStep";
 inline const std::string SentTokenMessaging = "SentTokenMessaging";
+
+// The game-state store's keys beyond GameConstaint: bundle packs bought (0/1), game overs counted
+// toward each pack offer, the play-session count and its reported milestones (0/1).
+inline const std::string BoughtPack1 = "BoughtPack1";
+inline const std::string BoughtPack2 = "BoughtPack2";
+inline const std::string BoughtPack3 = "BoughtPack3";
+inline const std::string CountShowPack1 = "countShowPack1Ingame";
+inline const std::string CountShowPack2 = "countShowPack2Ingame";
+inline const std::string CountShowPack3 = "countShowPack3Ingame";
+inline const std::string Session = "AW_Session";
+inline const std::string Session5 = "Logsession5";
+inline const std::string Session7 = "Logsession7";
+inline const std::string Session10 = "Logsession10";
+inline const std::string Session15 = "Logsession15";
+inline const std::string Session20 = "Logsession20";
+
+// Item tables, prefixes of the item index: owned flags (1 = owned) and prices.
+inline const std::string OwnedGun = "GunData_";
+inline const std::string OwnedShirt = "ShirtData_";
+inline const std::string OwnedTrous = "TrousData_";
+inline const std::string OwnedShoes = "ShoesData_";
+inline const std::string OwnedFace = "FaceData_";
+inline const std::string OwnedHair = "HairData_";
+inline const std::string OwnedAcc = "AccData_";
+inline const std::string OwnedGlass = "GlassData_";
+inline const std::string OwnedHat = "HatData_";
+inline const std::string OwnedFullCostume = "FullCostume_";
+inline const std::string PriceGun = "PriceGuns_ID_";
+inline const std::string PriceShirt = "PriceShirts_ID_";
+inline const std::string PriceTrous = "PriceTrous_ID_";
+inline const std::string PriceHair = "PriceHair_ID_";
+inline const std::string PriceShoes = "PriceShoes_ID_";
+inline const std::string PriceFace = "PriceFace_ID_";
+inline const std::string PriceGlass = "PriceGlass_ID_";
+inline const std::string PriceAcc = "PriceAcc_ID_";
+inline const std::string PriceHat = "PriceHat_ID_";
+
+// Videos watched toward unlocking a gun, prefix of the gun id.
+inline const std::string TimesWatchVideoGun = "timesWatchVideoGun_id_";
+
+// Goal tables, prefixes of the row id (0/1).
+inline const std::string AchievementReveal = "achievementReveal";
+inline const std::string AchievementClaim = "achievementClaim";
+inline const std::string DailyTaskReveal = "dailyreward_IsReveal";
+inline const std::string DailyTaskClaim = "dailyreward_IsClaim";
+inline const std::string SpecialMissionReveal = "specialmissionReveal";
+inline const std::string SpecialMissionClaim = "specialmissionClaimed";
+
+// Screens: a map's unlocked flag (prefix of the map number), the login reward's day count and
+// whether today's reward was taken.
+inline const std::string MapUnlocked = "Openmap_";
+inline const std::string DailyGiftData = "daily_gift_data";
+inline const std::string HasGiftDaily = "hasGiftDaily";
+
+// 1 once the promoted game's download button was used; read and cleared at match end.
+inline const std::string Push = "push";
 
 // A pattern key: the prefix followed directly by the decimal digits of n ("PriceGuns_ID_" and 12
 // give "PriceGuns_ID_12"), no leading zeros and no separator beyond what the prefix ends in.

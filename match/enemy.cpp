@@ -1,6 +1,7 @@
 #include "match/enemy.hpp"
 
 #include "core/config_manager.hpp"
+#include "core/game_constaint.hpp"
 #include "core/list_sound.hpp"
 #include "core/sound_special.hpp"
 #include "match/enemy_spawner.hpp"
@@ -51,9 +52,9 @@ void Enemy::Awake() {
 }
 
 void Enemy::OnEnable() {
-    Subscribe("hideEnemy", [this] { Hide(); });
-    Subscribe("pauseGame", [this] { SetTimeScale(0); });
-    Subscribe("resumeGame", [this] { SetTimeScale(1); });
+    Subscribe(GameConstaint::KeyEvent::HideEnemy, [this] { Hide(); });
+    Subscribe(GameConstaint::KeyEvent::PauseGame, [this] { SetTimeScale(0); });
+    Subscribe(GameConstaint::KeyEvent::ResumeGame, [this] { SetTimeScale(1); });
 
     timestemp = 0;
     timeLiveisThief = 0;

@@ -10,6 +10,7 @@
 #include "core/achievement_reveal.hpp"
 #include "core/config_manager.hpp"
 #include "core/game_constaint.hpp"
+#include "core/stored_keys.hpp"
 #include "core/list_music.hpp"
 #include "core/list_sound.hpp"
 #include "core/sound_special.hpp"
@@ -269,7 +270,7 @@ plat::Routine GameController::OpenFormGameOver(float t) {
 
     if (FormGamePlay* hud = Screens::Find<FormGamePlay>(scene()))
         if (hud->isOpened) hud->Close();
-    Send("hideEnemy");
+    Send(GameConstaint::KeyEvent::HideEnemy);
     if (plat::GameObject* container = objContainerEnemy.get()) {
         const std::vector<plat::GameObject*> children = container->children();
         for (plat::GameObject* child : children)
@@ -311,7 +312,7 @@ void GameController::PauseGame(bool isCheck) {
     if (isCheck) {
         ++pauseNumber_;
         if (!isStarted) return; // play is not running (after the third miss): nothing to freeze
-        Send("pauseGame");
+        Send(GameConstaint::KeyEvent::PauseGame);
         enemiesFrozen_ = true;
         if (FormPause* pause = Screens::Find<FormPause>(scene())) pause->Open();
     } else {
@@ -323,7 +324,7 @@ void GameController::PauseGame(bool isCheck) {
 plat::Routine GameController::IEResume(int pauseNumber) {
     co_await plat::Wait(kResumeDelay);
     if (pauseNumber != pauseNumber_ || isPause) co_return; // paused again meanwhile
-    Send("resumeGame");
+    Send(GameConstaint::KeyEvent::ResumeGame);
     enemiesFrozen_ = false;
 }
 
@@ -334,7 +335,7 @@ void GameController::OutGame() {
     if (hub && hub->bg) hub->bg->SetActive(true);
     ShowPlayer(false);
     isPause = false;
-    Send("outgame");
+    Send(GameConstaint::KeyEvent::OutGame);
     ResetGame();
     if (FormGamePlay* hud = Screens::Find<FormGamePlay>(scene())) {
         if (plat::GameObject* start = hud->obj_Start.get()) start->SetActive(false);
@@ -387,7 +388,7 @@ void GameController::ResetGame() {
 }
 
 void GameController::RebornChar() {
-    Send("hideEnemy");
+    Send(GameConstaint::KeyEvent::HideEnemy);
     if (effExport) plat::Instantiate(scene(), effExport, {0, 0, 0});
     isPause = false;
     enemiesFrozen_ = false;
@@ -458,10 +459,10 @@ void GameController::CheckShowDownload() {
     if (played == 0 || played % 3 != 0) return;
     const CC_Interface* services = Screens::Services();
     if (!services || services->PushEnable != 1) {
-        plat::PlayerPrefs::SetInt("push", 0);
+        plat::PlayerPrefs::SetInt(StoredKeys::Push, 0);
         return;
     }
-    if (plat::PlayerPrefs::GetInt("push", 0) == 0)
+    if (plat::PlayerPrefs::GetInt(StoredKeys::Push, 0) == 0)
         if (FormDownload* download = Screens::Find<FormDownload>(scene())) download->Open();
 }
 

@@ -1,12 +1,13 @@
 #include "screens/form_daily_reward.hpp"
 
+#include "core/stored_keys.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
 #include "screens/game_manager.hpp"
 
 void FormDailyReward::CheckDaily() {
     Record("CheckDaily");
-    hasGifted = plat::PlayerPrefs::GetInt("hasGiftDaily", 0) == 1;
+    hasGifted = plat::PlayerPrefs::GetInt(StoredKeys::HasGiftDaily, 0) == 1;
 }
 
 FormDailyReward& FormDailyReward::Build(plat::Scene& scene, plat::GameObject* parent) {

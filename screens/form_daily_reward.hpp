@@ -4,11 +4,12 @@
 // through the hub.
 #include <string>
 
+#include "core/stored_keys.hpp"
 #include "screens/form_base.hpp"
 
 class FormDailyReward : public FormBase {
 public:
-    static inline const std::string key_data_daily_gift = "daily_gift_data";
+    static inline const std::string& key_data_daily_gift = StoredKeys::DailyGiftData;
     int countGifted = 0;    // the login day
     bool hasGifted = false; // today's reward claimed
 

@@ -1,5 +1,6 @@
 #include "screens/form_select_map.hpp"
 
+#include "core/stored_keys.hpp"
 #include "match/game_controller.hpp"
 #include "platform/anim/tween_transform.hpp"
 #include "platform/core/game_object.hpp"
@@ -31,7 +32,7 @@ FormSelectMap::FormSelectMap() {
 }
 
 bool FormSelectMap::IsMapUnlocked(int id) { return id == 0 || plat::PlayerPrefs::GetInt(MapKey(id), 0) == 1; }
-std::string FormSelectMap::MapKey(int id) { return RoadContent::kMapKeyPrefix + std::to_string(id); }
+std::string FormSelectMap::MapKey(int id) { return StoredKeys::PatternKey(StoredKeys::MapUnlocked, id); }
 std::string FormSelectMap::MapSprite(int id) { return RoadContent::kMapSpritePrefix + std::to_string(id + 1); }
 
 void FormSelectMap::Open() {

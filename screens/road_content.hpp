@@ -29,7 +29,6 @@ inline constexpr float kSpecialEntryX = 200, kSpecialEntryY = 238;
 // Map selection.
 inline constexpr int kMapCount = 8;   // map ids 0..7
 inline constexpr int kRandomMap = 8;  // the random choice
-inline const std::string kMapKeyPrefix = "Openmap_";
 inline const std::string kMapSpritePrefix = "BG/bg";
 // Named after their pictures: BG/bg1..BG/bg8, then the random choice.
 inline const std::array<std::string, 9> kMapNames = {"MEADOW", "SUNSET", "STARRY NIGHT", "JUNGLE", "DUNES",

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/stored_keys.hpp"
 #include "match/gun_rules.hpp"
 
 class ConfigManager;
@@ -52,7 +53,7 @@ bool SetEquipped(ConfigManager& config, ItemCategory category, int index);
 // The saved counter of unlock videos watched for an item: "timesWatchVideoGun_id_" + gun for
 // guns, the costume prefix of GameConstaint::KeyWatchVideoUnlock + index for parts; none for
 // full costumes.
-inline const std::string keyTimesWatchVideoGun = "timesWatchVideoGun_id_";
+inline const std::string& keyTimesWatchVideoGun = StoredKeys::TimesWatchVideoGun;
 std::optional<std::string> VideoCounterKey(ItemCategory category, int index);
 // Videos an item needs: 1 for a costume part; for a gun its entry of
 // DataScriptable::lstTimesWatchVideoUnlockGun (0: no video unlock, also outside the list);
