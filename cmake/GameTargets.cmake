@@ -22,6 +22,10 @@ function(game_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   # The whole program once more in one process, in shuffled order, so that a test that passes
   # only after (or without) another shows up. It prints its seed first; rerun with that seed.
-  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=${GAME_TEST_SHUFFLE_SEED})
-  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # The long soaks build their own worlds and run on their own above; here they would only make
+  # this one process outlast every other test.
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=${GAME_TEST_SHUFFLE_SEED}
+           --gtest_filter=-*Soak*)
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+                       TIMEOUT 1200)
 endfunction()
