@@ -24,6 +24,7 @@
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/window_events.hpp"
 #include "platform/store/clock.hpp"
+#include "platform/store/data_folder_lock.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/screen.hpp"
 
@@ -222,6 +223,14 @@ int RunGame(const Options& options, const WindowTestSeams& seams) {
     const std::filesystem::path dataDir = options.dataDir.empty() ? plat::DefaultDataDir() : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    // A second game on this folder would write the first one's save (and turn over its log).
+    const plat::DataFolderLock folderLock(dataDir.string());
+    if (folderLock.state() == plat::DataFolderLock::State::HeldElsewhere) {
+        plat::Log::Error("another game is running on the data folder ", dataDir.string(), "; leaving it alone");
+        return 1;
+    }
+    if (folderLock.state() == plat::DataFolderLock::State::Unavailable)
+        plat::Log::Info("cannot lock the data folder (", folderLock.problem(), "): a second game on it would not be noticed");
     plat::Log::SetFile((dataDir / "game.log").string());
     // A game without its figures or goal tables cannot be played: stop before the save is opened.
     if (const auto problem = CheckRequiredContent()) {

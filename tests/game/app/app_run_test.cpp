@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/net/json.hpp"
+#include "platform/store/data_folder_lock.hpp"
 #include "platform/store/preference_store.hpp"
 
 namespace {
@@ -130,6 +131,27 @@ TEST_F(AppRun, DumpStateEscapesSavedTextThatIsNotUtf8) {
     ASSERT_NE(store, nullptr) << o.out;
     EXPECT_EQ(plat::JsonString(*store, "name\\xFF", "<missing>"), "Bolt\\xC3");
     EXPECT_EQ(plat::JsonString(*store, "plain", "<missing>"), "\xE2\x82\xAC 5");
+}
+
+TEST_F(AppRun, ASecondGameOnTheSameDataFolderLeavesItAlone) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    plat::PreferenceStore((data / "prefs.sqlite3").string()).SetInt("Coins", 1234);
+    const std::string saved = ReadAll(data / "prefs.sqlite3");
+    {
+        const plat::DataFolderLock firstGame(data.string());
+        ASSERT_EQ(firstGame.state(), plat::DataFolderLock::State::Held);
+        const Outcome o = Run("--headless --seconds 1 --dump-state");
+        EXPECT_EQ(o.code, 1);
+        EXPECT_NE(o.err.find("another game is running on the data folder"), std::string::npos) << o.err;
+        EXPECT_TRUE(o.out.empty()) << o.out;
+        EXPECT_EQ(ReadAll(data / "prefs.sqlite3"), saved);
+        EXPECT_FALSE(fs::exists(data / "prefs.sqlite3-wal"));
+        EXPECT_FALSE(fs::exists(data / "game.log")) << "not even the log is touched";
+    }
+    const Outcome o = Run("--headless --seconds 0.2 --dump-state");
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("\"Coins\":1234"), std::string::npos) << o.out;
 }
 
 TEST_F(AppRun, InputFileProblemsStopTheRun) {
