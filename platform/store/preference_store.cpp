@@ -52,6 +52,7 @@ void PreferenceStore::SetFloat(const std::string& key, float value) { Write(key,
 void PreferenceStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
 
 void PreferenceStore::Write(const std::string& key, Value value) {
+    if (unreadable_.contains(key)) KeepUnreadableRows();
     auto it = values_.find(key);
     if (it != values_.end()) {
         if (SameValue(it->second, value)) return;
@@ -90,6 +91,7 @@ void PreferenceStore::DeleteKey(const std::string& key) {
 }
 
 void PreferenceStore::DeleteAll() {
+    if (!unreadable_.empty()) KeepUnreadableRows();
     if (values_.empty()) return;
     values_.clear();
     if (!deleteAll_ || readOnly_) return;
@@ -109,6 +111,7 @@ void PreferenceStore::Save() {
 
 // After a failed write the file may lack any number of changes: replace its rows with the map.
 bool PreferenceStore::RewriteAll() {
+    if (!unreadable_.empty()) KeepUnreadableRows();
     std::string error;
     bool ok = sqlite_helpers::Exec(db_, "BEGIN IMMEDIATE", error);
     ok = ok && sqlite_helpers::StepOnce(deleteAll_);
@@ -118,6 +121,22 @@ bool PreferenceStore::RewriteAll() {
     Log::Error("PreferenceStore: could not save ", path_, ": ", error.empty() ? sqlite3_errmsg(db_) : error.c_str());
     if (!sqlite3_get_autocommit(db_)) sqlite_helpers::Exec(db_, "ROLLBACK", error);
     return false;
+}
+
+void PreferenceStore::KeepUnreadableRows() {
+    const std::string copy = sqlite_helpers::UnusedAsideName(path_);
+    sqlite3_stmt* vacuum = nullptr;
+    bool ok = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &vacuum, nullptr) == SQLITE_OK;
+    if (ok) sqlite3_bind_text(vacuum, 1, copy.data(), static_cast<int>(copy.size()), SQLITE_STATIC);
+    ok = ok && sqlite3_step(vacuum) == SQLITE_DONE;
+    sqlite3_finalize(vacuum);
+    if (!ok) {
+        Log::Error("PreferenceStore: could not copy ", path_, " to ", copy, " before overwriting its unreadable entries: ",
+                   sqlite3_errmsg(db_));
+        return;
+    }
+    Log::Warning("PreferenceStore: copied ", path_, " to ", copy, " before overwriting its unreadable entries");
+    unreadable_.clear();
 }
 
 } // namespace plat

@@ -3,13 +3,20 @@
 //
 // Every read is answered from memory (all rows are loaded at open). Every write that changes a
 // value is committed at once, so a crash or kill loses nothing that was written before it.
-// The game always starts: a damaged or foreign file is moved aside and a fresh store begins,
-// and if no file can be opened at all the store lives in memory. Errors are logged, never thrown.
+// The game always starts, and errors are logged, never thrown:
+// - a damaged or foreign file is moved aside (with its log files) and a fresh store begins; so is
+//   a write-ahead log left without its database, which SQLite would otherwise delete;
+// - a file the system will not let us write (a read-only file or folder, a lock held elsewhere)
+//   is never moved aside: it is read if it can be, and changes last for this run only;
+// - entries that cannot be read are skipped and named in the log; before the first of them would
+//   be overwritten, the whole file is copied aside;
+// - if no file can be opened at all, the store lives in memory.
 // Single-threaded use.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 struct sqlite3;
@@ -56,10 +63,21 @@ private:
     // The kind column on disk: the alternative's index in Value, plus one.
     enum Kind { IntKind = 1, FloatKind = 2, StringKind = 3 };
 
-    bool Open(std::string& problem);
-    bool LoadRows(std::string& problem);
-    bool Prepare(std::string& problem);
+    enum class Access { ReadWrite, ReadOnly };
+    struct Problem {
+        std::string text;     // "is damaged (...)", "cannot be read (...)"
+        bool refused = false; // the system refused access: nothing says the file is bad
+    };
+
+    bool Open(Access access, Problem& problem);
+    bool LoadRows(Problem& problem);
+    bool Prepare(Problem& problem);
     void Close();
+    void StartAfresh(const Problem& problem);
+    void MoveAsideOrphanLog();
+
+    // Before an unreadable entry is overwritten or deleted: copies the file aside, once.
+    void KeepUnreadableRows();
 
     void Write(const std::string& key, Value value);
     bool Upsert(const std::string& key, const Value& value);
@@ -74,6 +92,7 @@ private:
     bool readOnly_ = false;
     bool rewritePending_ = false; // a write failed: Save() writes every row again
     std::unordered_map<std::string, Value> values_;
+    std::unordered_set<std::string> unreadable_; // keys of rows skipped at load, not yet copied aside
 };
 
 // The folder for the game's saved data: $GAME_DATA_DIR, else $XDG_DATA_HOME/stickshooter,

@@ -1,4 +1,5 @@
-// Opening a preference file: checking it is ours and healthy, moving it aside when it is not.
+// Opening a preference file: checking it is ours and healthy, moving it aside when it is not,
+// and reading it read-only when the system will not let us write it.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <limits>
 
 #include "platform/core/log.hpp"
+#include "platform/core/utf8.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/store/sqlite_helpers.hpp"
 
@@ -16,6 +18,8 @@ using namespace sqlite_helpers;
 
 constexpr int ApplicationId = 0x53544B53; // "STKS": marks the file as this game's preferences
 constexpr int BusyTimeoutMs = 100;        // another process holding the file: give up quickly
+constexpr size_t MaxKeysNamed = 10;       // in the log line about unreadable entries
+constexpr size_t MaxKeyBytesShown = 60;
 
 const std::string CreateSchema =
     "BEGIN;"
@@ -23,11 +27,12 @@ const std::string CreateSchema =
     "PRAGMA application_id = " + std::to_string(ApplicationId) + ";"
     "COMMIT;";
 
-bool HealthCheck(sqlite3* db, std::string& problem) {
+bool HealthCheck(sqlite3* db, std::string& problem, bool& refused) {
     std::string error;
     auto result = QueryText(db, "PRAGMA quick_check(1)", error);
     if (!result) {
         problem = "cannot be read (" + error + ")";
+        refused = IsRefusal(db);
         return false;
     }
     if (*result != "ok") {
@@ -38,8 +43,9 @@ bool HealthCheck(sqlite3* db, std::string& problem) {
     return true;
 }
 
-// Empty means a new file; otherwise it must hold exactly our table, with our columns.
-bool SchemaIsOurs(sqlite3* db, bool& empty, std::string& problem) {
+// Empty means a new file; otherwise it must hold our table with our columns (other tables
+// beside it are left alone) and carry our application id or none.
+bool SchemaIsOurs(sqlite3* db, bool& empty, std::string& problem, bool& refused) {
     std::string error;
     const auto objects = QueryText(db,
                                    "SELECT group_concat(name, ', ') FROM sqlite_schema "
@@ -52,6 +58,7 @@ bool SchemaIsOurs(sqlite3* db, bool& empty, std::string& problem) {
     const auto appId = QueryText(db, "PRAGMA application_id", error);
     if (!objects || !columns || !appId) {
         problem = "cannot be read (" + error + ")";
+        refused = IsRefusal(db);
         return false;
     }
     empty = objects->empty();
@@ -60,11 +67,16 @@ bool SchemaIsOurs(sqlite3* db, bool& empty, std::string& problem) {
         problem = "belongs to another program (application id " + *appId + ")";
         return false;
     }
-    if (*objects != "preferences" || *columns != "key:1,kind:0,value:0") {
+    if (*columns != "key:1,kind:0,value:0") {
         problem = "holds a foreign schema (" + *objects + ")";
         return false;
     }
     return true;
+}
+
+std::string ShownKey(const std::string& key) {
+    const bool cut = key.size() > MaxKeyBytesShown;
+    return "\"" + EscapeInvalidUtf8(std::string_view(key).substr(0, MaxKeyBytesShown)) + (cut ? "...\"" : "\"");
 }
 
 } // namespace
@@ -77,24 +89,29 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
     std::error_code ec;
     const auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    MoveAsideOrphanLog();
 
-    std::string problem;
-    if (Open(problem)) return;
+    Problem problem;
+    if (Open(Access::ReadWrite, problem)) return;
+    const std::string refusal = db_ ? sqlite3_errmsg(db_) : "";
     Close();
-    values_.clear();
-    if (AnyFileExists(path_)) {
-        std::string moveError;
-        if (const auto aside = MoveAside(path_, moveError)) {
-            Log::Error("PreferenceStore: ", path_, " ", problem, "; moved it to ", *aside, " and started afresh");
-            if (Open(problem)) return;
-            Close();
-            values_.clear();
-        } else {
-            problem += "; could not move it aside: " + moveError;
-        }
+    if (!problem.refused) {
+        StartAfresh(problem);
+        return;
     }
-    Log::Error("PreferenceStore: cannot use ", path_, ": it ", problem,
-               "; keeping preferences in memory, they will not be saved");
+    // Nothing says the file is bad: read what can be read and leave it where it is.
+    const std::string why = problem.text;
+    if (Open(Access::ReadOnly, problem)) {
+        Log::Warning("PreferenceStore: ", path_, " cannot be written (", refusal, "); changes will last for this run only");
+        return;
+    }
+    Close();
+    if (AnyFileExists(path_)) {
+        Log::Error("PreferenceStore: cannot use ", path_, ": it ", why,
+                   "; keeping preferences in memory, they will not be saved");
+    } else {
+        Log::Warning("PreferenceStore: cannot create ", path_, " (", refusal, "); changes will last for this run only");
+    }
     inMemory_ = true;
 }
 
@@ -103,10 +120,48 @@ PreferenceStore::~PreferenceStore() {
     Close();
 }
 
-bool PreferenceStore::Open(std::string& problem) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        problem = std::string("cannot be opened (") + (db_ ? sqlite3_errmsg(db_) : "out of memory") + ")";
+void PreferenceStore::MoveAsideOrphanLog() {
+    if (!IsOrphanLog(path_)) return;
+    std::string error;
+    if (const auto aside = MoveAside(path_, error))
+        Log::Error("PreferenceStore: ", path_, "-wal was left without its database; moved it to ", *aside, "-wal");
+    else
+        Log::Error("PreferenceStore: ", path_, "-wal was left without its database and cannot be moved: ", error);
+}
+
+void PreferenceStore::StartAfresh(const Problem& problem) {
+    std::string why = problem.text;
+    if (AnyFileExists(path_)) {
+        std::string moveError;
+        if (const auto aside = MoveAside(path_, moveError)) {
+            Log::Error("PreferenceStore: ", path_, " ", why, "; moved it to ", *aside, " and started afresh");
+            Problem again;
+            if (Open(Access::ReadWrite, again)) return;
+            Close();
+            why = again.text;
+        } else {
+            why += "; could not move it aside: " + moveError;
+        }
+    }
+    Log::Error("PreferenceStore: cannot use ", path_, ": it ", why,
+               "; keeping preferences in memory, they will not be saved");
+    inMemory_ = true;
+}
+
+bool PreferenceStore::Open(Access access, Problem& problem) {
+    problem = {};
+    const bool writable = access == Access::ReadWrite;
+    // Read-only: immutable, so SQLite needs no lock or log file beside it in a folder that refuses them.
+    const std::string name = writable ? path_ : ImmutableUri(path_);
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX
+                               : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (std::error_code ec; std::filesystem::exists(path_, ec) && !std::filesystem::is_regular_file(path_, ec)) {
+        problem.text = "is not a file";
+        return false;
+    }
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        problem.text = std::string("cannot be opened (") + (db_ ? sqlite3_errmsg(db_) : "out of memory") + ")";
+        problem.refused = IsRefusal(db_);
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
@@ -116,20 +171,23 @@ bool PreferenceStore::Open(std::string& problem) {
     // so a file we move aside keeps exactly what it had.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     bool empty = false;
-    if (!HealthCheck(db_, problem) || !SchemaIsOurs(db_, empty, problem)) return false;
+    if (!HealthCheck(db_, problem.text, problem.refused) || !SchemaIsOurs(db_, empty, problem.text, problem.refused))
+        return false;
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    readOnly_ = !writable || sqlite3_db_readonly(db_, "main") == 1;
     std::string error;
-    if (readOnly_) {
-        Log::Error("PreferenceStore: ", path_, " is read-only; changes will last for this run only");
-    } else {
+    if (writable && readOnly_) {
+        // The file refuses writes but reads fine; keep it where it is.
+        Log::Warning("PreferenceStore: ", path_, " is read-only; changes will last for this run only");
+    } else if (writable) {
         // WAL: a commit appends to the log instead of rewriting pages; NORMAL: no fsync per commit,
         // so a crash of the game loses nothing (a power cut may lose the last commits).
         if (!Exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", error))
             Log::Warning("PreferenceStore: ", path_, ": cannot switch to WAL (", error, ")");
         if (empty && !Exec(db_, CreateSchema.c_str(), error)) {
-            problem = "cannot be written (" + error + ")";
+            problem.text = "cannot be written (" + error + ")";
+            problem.refused = IsRefusal(db_);
             return false;
         }
     }
@@ -137,14 +195,15 @@ bool PreferenceStore::Open(std::string& problem) {
     return LoadRows(problem) && Prepare(problem);
 }
 
-bool PreferenceStore::LoadRows(std::string& problem) {
+bool PreferenceStore::LoadRows(Problem& problem) {
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM preferences", -1, &select, nullptr) != SQLITE_OK) {
-        problem = std::string("cannot be read (") + sqlite3_errmsg(db_) + ")";
+        problem.text = std::string("cannot be read (") + sqlite3_errmsg(db_) + ")";
+        problem.refused = IsRefusal(db_);
         sqlite3_finalize(select);
         return false;
     }
-    int skipped = 0;
+    std::vector<std::string> skipped;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
@@ -162,19 +221,26 @@ bool PreferenceStore::LoadRows(std::string& problem) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
             values_[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
         } else {
-            ++skipped;
+            skipped.push_back(std::move(key));
         }
     }
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) {
-        problem = std::string("cannot be read (") + sqlite3_errmsg(db_) + ")";
+        problem.text = std::string("cannot be read (") + sqlite3_errmsg(db_) + ")";
+        problem.refused = IsRefusal(db_);
         return false;
     }
-    if (skipped > 0) Log::Warning("PreferenceStore: ", path_, ": skipped ", skipped, " unreadable entries");
+    if (skipped.empty()) return true;
+    std::sort(skipped.begin(), skipped.end());
+    std::string named;
+    for (size_t i = 0; i < skipped.size() && i < MaxKeysNamed; ++i) named += (i ? ", " : "") + ShownKey(skipped[i]);
+    if (skipped.size() > MaxKeysNamed) named += " and " + std::to_string(skipped.size() - MaxKeysNamed) + " more";
+    Log::Warning("PreferenceStore: ", path_, ": skipped ", skipped.size(), " unreadable entries: ", named);
+    if (!readOnly_) unreadable_.insert(skipped.begin(), skipped.end());
     return true;
 }
 
-bool PreferenceStore::Prepare(std::string& problem) {
+bool PreferenceStore::Prepare(Problem& problem) {
     const struct {
         sqlite3_stmt** statement;
         const char* sql;
@@ -186,7 +252,7 @@ bool PreferenceStore::Prepare(std::string& problem) {
     };
     for (const auto& s : statements) {
         if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr) != SQLITE_OK) {
-            problem = std::string("cannot be used (") + sqlite3_errmsg(db_) + ")";
+            problem.text = std::string("cannot be used (") + sqlite3_errmsg(db_) + ")";
             return false;
         }
     }
@@ -201,6 +267,8 @@ void PreferenceStore::Close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     readOnly_ = false;
+    values_.clear();
+    unreadable_.clear();
 }
 
 } // namespace plat

@@ -1,6 +1,9 @@
 #include "platform/store/sqlite_helpers.hpp"
 
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace plat::sqlite_helpers {
@@ -49,12 +52,15 @@ bool StepOnce(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE;
 }
 
-std::optional<std::string> MoveAside(const std::string& path, std::string& error) {
-    std::string aside;
+std::string UnusedAsideName(const std::string& path) {
     for (int n = 1;; ++n) {
-        aside = path + ".corrupt-" + std::to_string(n);
-        if (!Exists(aside)) break;
+        std::string aside = path + ".corrupt-" + std::to_string(n);
+        if (!Exists(aside) && !Exists(aside + "-wal")) return aside;
     }
+}
+
+std::optional<std::string> MoveAside(const std::string& path, std::string& error) {
+    const std::string aside = UnusedAsideName(path);
     std::error_code ec;
     if (Exists(path)) {
         fs::rename(path, aside, ec);
@@ -77,5 +83,45 @@ std::optional<std::string> MoveAside(const std::string& path, std::string& error
 }
 
 bool AnyFileExists(const std::string& path) { return Exists(path) || Exists(path + "-wal"); }
+
+bool IsOrphanLog(const std::string& path) {
+    std::error_code ec;
+    const bool noDatabase = !Exists(path) || (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0);
+    return noDatabase && Exists(path + "-wal");
+}
+
+bool IsRefusal(sqlite3* db) {
+    if (!db) return false;
+    switch (sqlite3_extended_errcode(db) & 0xFF) {
+    case SQLITE_CANTOPEN: { // ENOENT: a file SQLite could not create (it retries read-only)
+        const int error = sqlite3_system_errno(db);
+        return error == EACCES || error == EPERM || error == EROFS || error == ENOENT;
+    }
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return true;
+    default: return false;
+    }
+}
+
+std::string ImmutableUri(const std::string& path) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    std::string uri = "file:";
+    for (const char c : ec ? path : absolute.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || (c != '\0' && std::strchr("/-._~", c))) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += Hex[byte >> 4];
+            uri += Hex[byte & 0xF];
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
 
 } // namespace plat::sqlite_helpers

@@ -1,12 +1,18 @@
 #pragma once
-// Helpers for the store tests: a temporary folder and a second, independent SQLite connection.
+// Helpers for the store tests: a temporary folder, a second, independent SQLite connection, and
+// running a piece of a test as an ordinary user.
+#include <grp.h>
 #include <sqlite3.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace plat::testing {
@@ -77,5 +83,43 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// File permissions do not bind root, so tests of read-only files run their store in a child
+// process as an ordinary user: when the tests run as root, the child becomes "nobody" and the
+// folder is handed to that user first (HandToOrdinaryUser, before the modes are set).
+constexpr uid_t OrdinaryUser = 65534;
+
+inline void HandToOrdinaryUser(const std::filesystem::path& folder) {
+    if (geteuid() != 0) return;
+    if (chown(folder.c_str(), OrdinaryUser, OrdinaryUser) != 0) ADD_FAILURE() << "chown " << folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (lchown(entry.path().c_str(), OrdinaryUser, OrdinaryUser) != 0) ADD_FAILURE() << "chown " << entry.path();
+}
+
+// What body returned in the child, or none when the child could not become an ordinary user
+// (the caller skips).
+inline std::optional<std::string> RunAsOrdinaryUser(const std::function<std::string()>& body) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(OrdinaryUser) != 0 || setuid(OrdinaryUser) != 0))
+            _exit(77);
+        const std::string result = body();
+        const bool written = write(pipeFds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        _exit(written ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return "<no child>";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "<the child failed: status " + std::to_string(status) + ">";
+    return result;
+}
 
 } // namespace plat::testing
