@@ -92,33 +92,40 @@ TEST(Bands, TimeSpawnRangeAndChancesByPlayTime) {
     enum Chance { Extra, Zero, Burst };
     struct Case {
         float t;
-        float hi;                   // top of the timeSpawn range: the draw is scripted as it
-        bool setsSpawnEnemy;        // the first row also draws timeSpawnEnemy
+        float lo, hi;               // the timeSpawn range
+        bool setsSpawnEnemy;        // the first row also draws timeSpawnEnemy from [1.5, 2.5]
         std::vector<Chance> chances; // in the order they run
     };
     const Case cases[] = {
-        {0, 1.1f, true, {}},         {14.9f, 1.1f, true, {}},        {15, 0.5f, false, {Zero, Burst}},
-        {15.1f, 1.0f, false, {}},    {34.9f, 1.0f, false, {}},       {35, 0.5f, false, {Zero, Burst}},
-        {36, 1.0f, false, {Extra}},  {56, 1.0f, false, {Zero}},      {76, 1.0f, false, {Extra, Zero}},
-        {95, 0.5f, false, {Zero, Burst}}, {96, 0.9f, false, {Zero, Burst}}, {116, 0.8f, false, {Zero, Burst}},
-        {155, 0.5f, false, {Zero, Burst}}, {156, 0.7f, false, {Zero, Burst}}, {246, 0.6f, false, {Zero, Burst}},
-        {425, 0.5f, false, {Zero, Burst}}, {2000, 0.5f, false, {Zero, Burst}},
+        {0, 0.4f, 1.1f, true, {}},          {14.9f, 0.4f, 1.1f, true, {}},      {15, 0, 0.5f, false, {Zero, Burst}},
+        {15.1f, 0.2f, 1.0f, false, {}},     {34.9f, 0.2f, 1.0f, false, {}},     {35, 0, 0.5f, false, {Zero, Burst}},
+        {36, 0.1f, 1.0f, false, {Extra}},   {56, 0.1f, 1.0f, false, {Zero}},    {76, 0, 1.0f, false, {Extra, Zero}},
+        {95, 0, 0.5f, false, {Zero, Burst}}, {96, 0, 0.9f, false, {Zero, Burst}}, {116, 0, 0.8f, false, {Zero, Burst}},
+        {155, 0, 0.5f, false, {Zero, Burst}}, {156, 0, 0.7f, false, {Zero, Burst}}, {246, 0, 0.6f, false, {Zero, Burst}},
+        {425, 0, 0.5f, false, {Zero, Burst}}, {2000, 0, 0.5f, false, {Zero, Burst}},
     };
     for (const Case& c : cases) {
         std::vector<double> head{c.hi};
         if (c.setsSpawnEnemy) head.push_back(2.5);
-        // Every chance failing leaves timeSpawn at its draw: the row's range shows.
-        {
+        // Every chance failing leaves timeSpawn at its draw: the row's range shows at both edges
+        // (a scripted draw beyond the range comes back as the range's edge).
+        const struct {
+            double spawnDraw, enemyDraw;
+            float spawn, enemy;
+        } edges[] = {{c.hi, 2.5, c.hi, 2.5f}, {-1e9, -1e9, c.lo, 1.5f}, {1e9, 1e9, c.hi, 2.5f}};
+        for (const auto& e : edges) {
             Clock m;
             m.gc().timeSpawnEnemy = -7;
-            std::vector<double> draws = head;
+            std::vector<double> draws{e.spawnDraw};
+            if (c.setsSpawnEnemy) draws.push_back(e.enemyDraw);
             for (Chance ch : c.chances)
                 for (double d : ch == Burst ? std::vector<double>{0, 0} : std::vector<double>{1, 1}) draws.push_back(d);
             m.Script(draws);
             m.gc().changeTime(c.t);
             EXPECT_FALSE(plat::Random::Scripted()) << "t = " << c.t << ": fewer draws than the row makes";
-            EXPECT_FLOAT_EQ(m.gc().timeSpawn, c.hi) << "t = " << c.t;
-            EXPECT_EQ(m.gc().timeSpawnEnemy == -7, !c.setsSpawnEnemy) << "t = " << c.t;
+            EXPECT_FLOAT_EQ(m.gc().timeSpawn, e.spawn) << "t = " << c.t << ", draw " << e.spawnDraw;
+            if (c.setsSpawnEnemy) EXPECT_FLOAT_EQ(m.gc().timeSpawnEnemy, e.enemy) << "t = " << c.t;
+            else EXPECT_EQ(m.gc().timeSpawnEnemy, -7) << "t = " << c.t;
             EXPECT_EQ(m.Delays(), std::vector<float>(6, 3)) << "t = " << c.t;
         }
         // Every chance succeeding shows which ones the row runs.
@@ -205,25 +212,47 @@ TEST(FollowUps, SentOnlyWhileScoringPlayRuns) {
 }
 
 TEST(GroupSpawn, BandsByPlayTime) {
+    struct Range {
+        float lo, hi;
+    };
     struct Case {
         float t;
-        float spawnHi, enemyHi;
-        int countHi; // [lo, hi)
+        Range spawn, enemy;
+        int countLo, countHi; // [lo, hi)
     };
+    const Range kFallSpawn{0.2f, 0.6f}, kFallEnemy{-1.4f, 1.3f};
     const Case cases[] = {
-        {10, 2, 2.5f, 3},      {15, 0.6f, 1.3f, 7},   {15.1f, 2, 2.4f, 5},   {30, 2, 2.4f, 5},
-        {30.1f, 1.9f, 2.2f, 6}, {60, 1.9f, 2.2f, 6},  {61, 1.8f, 2, 7},      {150, 1.8f, 2, 7},
-        {151, 1.5f, 1.8f, 7},  {300, 1.5f, 1.8f, 7},  {320, 0.6f, 1.3f, 7},  {350, 0.6f, 1.3f, 7},
-        {351, 1.8f, 1.8f, 7},  {600, 1.7f, 1.6f, 7},  {800, 0.6f, 1.3f, 7},  {1000, 1.6f, 1.4f, 7},
-        {1200, 0.8f, 1.5f, 7},
+        {10, {1, 2}, {1.5f, 2.5f}, 1, 3},           {15, kFallSpawn, kFallEnemy, 2, 7},
+        {15.1f, {0.7f, 2}, {0.5f, 2.4f}, 1, 5},     {30, {0.7f, 2}, {0.5f, 2.4f}, 1, 5},
+        {30.1f, {0.6f, 1.9f}, {0, 2.2f}, 2, 6},     {60, {0.6f, 1.9f}, {0, 2.2f}, 2, 6},
+        {61, {0.5f, 1.8f}, {-0.5f, 2}, 1, 7},       {150, {0.5f, 1.8f}, {-0.5f, 2}, 1, 7},
+        {151, {0.5f, 1.5f}, {-0.8f, 1.8f}, 1, 7},   {300, {0.5f, 1.5f}, {-0.8f, 1.8f}, 1, 7},
+        {320, kFallSpawn, kFallEnemy, 2, 7},        {350, kFallSpawn, kFallEnemy, 2, 7},
+        {351, {0.4f, 1.8f}, {-1, 1.8f}, 2, 7},      {600, {0.3f, 1.7f}, {-1, 1.6f}, 2, 7},
+        {800, kFallSpawn, kFallEnemy, 2, 7},        {1000, {0.25f, 1.6f}, {-1.1f, 1.4f}, 2, 7},
+        {1200, {0.3f, 0.8f}, {-1.2f, 1.5f}, 2, 7},
     };
     for (const Case& c : cases) {
-        Clock m;
-        m.Script({c.spawnHi, c.enemyHi, static_cast<double>(c.countHi - 1)});
-        m.gc().SpawnByKill(c.t);
-        EXPECT_FLOAT_EQ(m.gc().timeSpawn, c.spawnHi) << "t = " << c.t;
-        EXPECT_FLOAT_EQ(m.gc().timeSpawnEnemy, c.enemyHi) << "t = " << c.t;
-        EXPECT_EQ(static_cast<int>(m.gc().listrdInt.size()), std::min(c.countHi - 1, 5)) << "t = " << c.t;
+        // A draw scripted at the top of each range is taken as it is; one scripted beyond a range
+        // comes back as the range's edge, so both edges show.
+        {
+            Clock m;
+            m.Script({c.spawn.hi, c.enemy.hi, static_cast<double>(c.countHi - 1)});
+            m.gc().SpawnByKill(c.t);
+            EXPECT_FLOAT_EQ(m.gc().timeSpawn, c.spawn.hi) << "t = " << c.t;
+            EXPECT_FLOAT_EQ(m.gc().timeSpawnEnemy, c.enemy.hi) << "t = " << c.t;
+        }
+        for (const bool top : {true, false}) {
+            Clock m;
+            const double beyond = top ? 1e9 : -1e9;
+            m.Script({beyond, beyond, beyond});
+            m.gc().SpawnByKill(c.t);
+            const char* edge = top ? "top" : "bottom";
+            EXPECT_FLOAT_EQ(m.gc().timeSpawn, top ? c.spawn.hi : c.spawn.lo) << "t = " << c.t << " " << edge;
+            EXPECT_FLOAT_EQ(m.gc().timeSpawnEnemy, top ? c.enemy.hi : c.enemy.lo) << "t = " << c.t << " " << edge;
+            const int count = top ? c.countHi - 1 : c.countLo;
+            EXPECT_EQ(static_cast<int>(m.gc().listrdInt.size()), std::min(count, 5)) << "t = " << c.t << " " << edge;
+        }
     }
 }
 

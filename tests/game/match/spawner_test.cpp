@@ -45,6 +45,22 @@ TEST(Spawner, TwoSendsBeforeTheDelayEndsSendTheSameEnemyWalkingInTwice) {
     EXPECT_TRUE(m.spawner(0).OnActive);
 }
 
+TEST(Spawner, AfterTheEndASpawnToAHeldPositionLeavesItsEnemyAsItStands) {
+    MatchWorld m;
+    m.SendEnemy(0, 0.01f);
+    m.spawner(0).TimeSpawn = 0.5f;
+    m.scene().bus().Send("SpawnEnemy", "0");
+    m.Advance(0.12);
+    Enemy* first = m.enemy(0);
+    ASSERT_NE(first, nullptr);
+    m.spawner(0).OnActive = false;
+    m.gc().isGameOver = true;
+    m.Advance(0.5); // the second routine at 0.5 s finds the match over and the position held
+    EXPECT_EQ(m.enemy(0), first);
+    EXPECT_EQ(m.SpawnedEnemies(), 1u);
+    EXPECT_FALSE(m.spawner(0).OnActive) << "the held enemy does not walk in again";
+}
+
 TEST(Spawner, NoThiefBeforeTheIntroKillAndOneInTwoHundredFiftyOneAfter) {
     for (bool introed : {false, true}) {
         MatchWorld m;
