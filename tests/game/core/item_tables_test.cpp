@@ -150,7 +150,9 @@ TEST_F(ItemTablesTest, SavedFlagsWinOverStartingOwnership) {
     EXPECT_EQ(data.lst_IdCheckHat.size(), 27u);
 }
 
-TEST_F(ItemTablesTest, GunPricesPersistWhileCostumePricesRestartFromTheShippedTable) {
+// What the game's opening loads is the start-up test's (screens); here the tables' own savers
+// and loaders across a relaunch.
+TEST_F(ItemTablesTest, GunAndCostumePricesSaveAndComeBackThroughTheirLoaders) {
     OpenGame();
     prices.PricesGun[3] -= 50; // one unlock video on gun 3
     prices.SetPriceGun();
@@ -161,12 +163,14 @@ TEST_F(ItemTablesTest, GunPricesPersistWhileCostumePricesRestartFromTheShippedTa
     EXPECT_EQ(world.prefs().GetInt("PriceShirts_ID_6"), 250);
 
     world.ReopenPrefs();
-    OpenGame();
-    EXPECT_EQ(prices.PricesGun[3], 950);
-    EXPECT_EQ(prices.PricesShirt[6], 300) << "the game opening never loads costume prices";
-
-    prices.GetPriceShirt(); // the loader exists all the same
-    EXPECT_EQ(prices.PricesShirt[6], 250);
+    PriceItemShop fresh = PriceItemShop::Authored();
+    EXPECT_EQ(fresh.PricesGun[3], 1000);
+    EXPECT_EQ(fresh.PricesShirt[6], 300);
+    fresh.GetPriceGun();
+    EXPECT_EQ(fresh.PricesGun[3], 950);
+    EXPECT_EQ(fresh.PricesShirt[6], 300) << "the gun loader reads gun prices only";
+    fresh.GetPriceShirt();
+    EXPECT_EQ(fresh.PricesShirt[6], 250);
 }
 
 TEST_F(ItemTablesTest, EveryCostumePriceListSavesAndLoadsUnderItsPrefix) {

@@ -2,6 +2,8 @@
 // and resume, quitting, resets, revives and try-a-gun returns.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "match_world.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/store/preference_store.hpp"
@@ -310,14 +312,15 @@ TEST(Prompts, RateEveryFourthMatchUntilRatedAndDownloadEveryThird) {
     auto* rate = m.scene().find<FormRate>();
     auto* download = m.scene().find<FormDownload>();
     CC_Interface::Current->PushEnable = 1;
+    const std::set<int> rateAt = {4, 8, 12}, downloadAt = {3, 6, 9, 12};
     for (int played = 0; played <= 12; ++played) {
         m.store().SetMatchPlayed(played);
         rate->calls.clear();
         download->calls.clear();
         m.gc().CheckShowRate();
         m.gc().CheckShowDownload();
-        EXPECT_EQ(rate->CountCalls("Open"), played > 2 && played % 4 == 0 ? 1 : 0) << played;
-        EXPECT_EQ(download->CountCalls("Open"), played != 0 && played % 3 == 0 ? 1 : 0) << played;
+        EXPECT_EQ(rate->CountCalls("Open"), static_cast<int>(rateAt.count(played))) << played;
+        EXPECT_EQ(download->CountCalls("Open"), static_cast<int>(downloadAt.count(played))) << played;
         rate->isOpened = download->isOpened = false;
     }
     plat::PlayerPrefs::SetInt("RateFreeCoin", 1);

@@ -213,8 +213,9 @@ TEST(Miss, AtTutorialStepElevenTheThirdMissEndsAtOnceAndTheShotOnlyCleansUp) {
     EXPECT_EQ(result->countMatchShowAds, 0) << "not counted toward the leave-screen interstitial";
     EXPECT_EQ(m.Interstitials(), 1);
     ASSERT_TRUE(m.gc().isGameOver) << "a follow-up enemy shot meanwhile";
+    EXPECT_EQ(result->CountCalls("Open"), 1);
     m.Advance(6);
-    EXPECT_EQ(result->CountCalls("Open"), 0 + result->CountCalls("Open"));
+    EXPECT_EQ(result->CountCalls("Open"), 1) << "the shot only cleans up: the result screen does not open again";
     EXPECT_EQ(m.Interstitials(), 1);
     EXPECT_EQ(m.gc().matchesFinished(), 1);
 }

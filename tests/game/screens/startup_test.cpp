@@ -80,6 +80,15 @@ TEST_F(StartUpTest, ItemTablesLoadAtThreeAndTheMenuOpensHalfASecondLater) {
     EXPECT_EQ(OpenForms(game.scene()), std::vector<std::string>{"FormMenu"});
 }
 
+// The game's opening loads the gun prices only: a costume price an unlock video lowered in an
+// earlier run reads as shipped again.
+TEST(StartUpPrices, TheOpeningLoadsGunPricesAndLeavesCostumePricesAsShipped) {
+    GameWorld game{{{"TutorialStep", 25}, {"hasGiftDaily", 1}, {"PriceGuns_ID_3", 950}, {"PriceShirts_ID_6", 250}}};
+    game.AdvanceTo(3.0);
+    EXPECT_EQ(game.hub().priceItem->PricesGun[3], 950);
+    EXPECT_EQ(game.hub().priceItem->PricesShirt[6], 300);
+}
+
 TEST_F(StartUpTest, TheLoadingCoverHidesAtFour) {
     game.Step();
     plat::GameObject& cover = *hub.hudLoadingTry;

@@ -312,15 +312,28 @@ TEST(ItemCatalogue, VideoUnlockGoals) {
 // ---- icons ----
 
 TEST(ItemCatalogue, IconTablesInItemOrder) {
+    // The renderer draws an icon from its sprite name: "icon_", the category's word, "_", the index.
+    const struct {
+        ItemCategory category;
+        const char* word;
+        int count;
+    } tables[] = {
+        {C::Gun, "gun", 18},    {C::Shirt, "shirt", 39}, {C::Trousers, "trousers", 34}, {C::Hair, "hair", 37},
+        {C::Face, "face", 20},  {C::Shoes, "shoes", 37}, {C::Glass, "glass", 32},       {C::Acc, "acc", 18},
+        {C::Hat, "hat", 27},    {C::FullCostume, "fullcostume", 7},
+    };
     std::set<std::string> all;
-    for (const auto category : Categories()) {
-        const auto table = IconTable(category);
-        ASSERT_EQ(static_cast<int>(table.size()), ItemCount(category)) << CategoryName(category);
-        for (int i = 0; i < ItemCount(category); ++i) {
-            EXPECT_EQ(table[static_cast<size_t>(i)], IconSprite(category, i));
-            EXPECT_TRUE(all.insert(table[static_cast<size_t>(i)]).second) << "icons differ: " << table[static_cast<size_t>(i)];
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.word);
+        const auto table = IconTable(t.category);
+        ASSERT_EQ(static_cast<int>(table.size()), t.count);
+        for (int i = 0; i < t.count; ++i) {
+            const std::string& icon = table[static_cast<size_t>(i)];
+            EXPECT_EQ(icon, std::string("icon_") + t.word + "_" + std::to_string(i));
+            EXPECT_TRUE(all.insert(icon).second) << "icons differ: " << icon;
         }
     }
+    EXPECT_EQ(IconTable(C::Shirt)[12], "icon_shirt_12");
     EXPECT_EQ(IconSprite(C::Shirt, 12), "icon_shirt_12");
     EXPECT_EQ(IconSprite(C::FullCostume, 4), "icon_fullcostume_4");
 }
