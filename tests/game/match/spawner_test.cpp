@@ -30,15 +30,21 @@ TEST(Spawner, OnlyItsOwnPositionsSendStartsASpawn) {
     EXPECT_FALSE(m.spawner(1).isSpawn);
 }
 
-TEST(Spawner, TwoSendsBeforeTheDelayEndsSendTheSameEnemyWalkingInTwice) {
-    MatchWorld m;
+// Two sends to position 0, the second with a 0.5 s delay; the first one's enemy has arrived and
+// the position is marked free again, so the second routine's effect shows.
+Enemy* SendTwiceAndLetTheFirstArrive(MatchWorld& m) {
     m.SendEnemy(0, 0.01f);
     m.spawner(0).TimeSpawn = 0.5f;
     m.scene().bus().Send("SpawnEnemy", "0");
     m.Advance(0.12);
-    Enemy* first = m.enemy(0);
-    ASSERT_NE(first, nullptr);
     m.spawner(0).OnActive = false;
+    return m.enemy(0);
+}
+
+TEST(Spawner, TwoSendsBeforeTheDelayEndsSendTheSameEnemyWalkingInTwice) {
+    MatchWorld m;
+    Enemy* first = SendTwiceAndLetTheFirstArrive(m);
+    ASSERT_NE(first, nullptr);
     m.Advance(0.5); // the second routine at 0.5 s: no new enemy, the same one walks in again
     EXPECT_EQ(m.enemy(0), first);
     EXPECT_EQ(m.SpawnedEnemies(), 1u);
@@ -47,13 +53,8 @@ TEST(Spawner, TwoSendsBeforeTheDelayEndsSendTheSameEnemyWalkingInTwice) {
 
 TEST(Spawner, AfterTheEndASpawnToAHeldPositionLeavesItsEnemyAsItStands) {
     MatchWorld m;
-    m.SendEnemy(0, 0.01f);
-    m.spawner(0).TimeSpawn = 0.5f;
-    m.scene().bus().Send("SpawnEnemy", "0");
-    m.Advance(0.12);
-    Enemy* first = m.enemy(0);
+    Enemy* first = SendTwiceAndLetTheFirstArrive(m);
     ASSERT_NE(first, nullptr);
-    m.spawner(0).OnActive = false;
     m.gc().isGameOver = true;
     m.Advance(0.5); // the second routine at 0.5 s finds the match over and the position held
     EXPECT_EQ(m.enemy(0), first);
