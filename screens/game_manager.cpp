@@ -156,7 +156,32 @@ void GameManager::PlayClick() {
 void GameManager::CloseThenOpen(FormBase* closing, int idOpen) {
     if (!closing) return;
     closing->Close();
-    if (idOpen != kNoForm) IEDelayStart(closing->timeMoveOut, idOpen);
+    IEDelayStart(closing->timeMoveOut, idOpen);
+}
+
+bool GameManager::IsOverlay(const FormBase& form) const {
+    const FormBase* overlays[] = {formDaily.get(),     formSetting.get(),    formLuckyWheel.get(),
+                                  formPack.get(),      formSelectPack.get(), formTutorial.get()};
+    for (const FormBase* overlay : overlays)
+        if (overlay == &form) return true;
+    return false;
+}
+
+bool GameManager::OnSomeScreen() const {
+    for (const FormBase* form : scene().findAll<FormBase>())
+        if (form->isOpened && !IsOverlay(*form)) return true;
+    return false;
+}
+
+void GameManager::CloseThenReturnBeneath(FormBase* closing) {
+    if (!closing) return;
+    closing->Close();
+    StartCoroutine(ReturnBeneath(closing->timeMoveOut));
+}
+
+plat::Routine GameManager::ReturnBeneath(float t) {
+    co_await plat::Wait(t);
+    if (!OnSomeScreen()) OpenFormById(1);
 }
 
 void GameManager::CloseMenuThenOpen(int idOpen) {
@@ -226,15 +251,7 @@ void GameManager::BackButton(int id) {
     case 4: closing = formFreeCoin.get(); break;
     case 5: closing = formMission.get(); break;
     case 6: closing = formSelectMap.get(); break;
-    case 7:
-        if (FormSelectPack* picker = formSelectPack.get()) {
-            closing = picker;
-            if (picker->backToResult) { // the result screen is still beneath: nothing to open
-                picker->backToResult = false;
-                next = kNoForm;
-            }
-        }
-        break;
+    case 7: closing = formSelectPack.get(); break;
     case 8: closing = formOpenBox.get(); break;
     case 10: closing = formDaily.get(); break;
     case 11: closing = formSelectGun.get(); break;
@@ -246,20 +263,15 @@ void GameManager::BackButton(int id) {
             if (plat::GameObject* highlight = tutorial->btBack.get()) highlight->SetActive(false);
             tutorial->Close();
         }
-    CloseThenOpen(closing, next);
+    if (id == 7 || id == 10) CloseThenReturnBeneath(closing);
+    else CloseThenOpen(closing, next);
 }
 
 void GameManager::ClosePack() {
     PlayClick();
     FormPack* pack = formPack.get();
     if (!pack) return;
-    if (pack->idShow != 1) {
-        // Over the result screen (its pack offer, or a pack chosen in the picker opened from it) the
-        // picker's back leads back to the result screen, not to the menu.
-        if (FormSelectPack* picker = formSelectPack.get())
-            if (const FormGameOver* result = formGameOver.get(); result && result->isOpened) picker->backToResult = true;
-        IEDelayStart(pack->timeMoveOut, 7);
-    }
+    if (pack->idShow != 1) IEDelayStart(pack->timeMoveOut, 7);
     pack->Close();
 }
 

@@ -5,9 +5,12 @@
 //
 // Forms are switched by closing the current one and opening the next after the closing form's
 // `timeMoveOut`, so only one full-screen form fades at a time. There is no history: a back button
-// leads to a fixed form, nearly always the menu; the pack picker's back, when the picker was
-// reached from the result screen, returns there instead. The delayed opening always runs on the
-// hub, so it survives the closing form's deactivation.
+// leads to a fixed form, nearly always the menu. The overlays (login reward, settings, lucky
+// wheel, pack form and picker, tutorial) open over a screen without closing it; the backs of the
+// login reward and the picker return to the screen beneath (the menu, the result screen, or where
+// the player went on to beneath a placeholder), and open the menu only when no screen is open by
+// the end of their fade-out. The delayed opening always runs on the hub, so it survives the
+// closing form's deactivation.
 //
 // Form ids: 1 menu, 2 shop, 3 coin store, 4 free coins, 5 missions, 6 map selection, 7 pack
 // picker, 8 box opening, 10 login reward, 11 gun selection, 12 pack form (9 and others: nothing).
@@ -74,7 +77,6 @@ public:
     static constexpr float kDoubleCoinsDrawAfter = 1.0f;
     static constexpr int kPrefilledPerTemplate = 2;
     static constexpr int kPrefilledTemplates = 3;
-    static constexpr int kNoForm = 0; // a form id that opens nothing
     static constexpr const char* kPacksAllBought =
         "You've already got all packs. Please wait the next update to get more";
 
@@ -154,6 +156,11 @@ public:
 private:
     void CloseMenuThenOpen(int idOpen);
     void CloseThenOpen(FormBase* closing, int idOpen);
+    void CloseThenReturnBeneath(FormBase* closing);
+    bool IsOverlay(const FormBase& form) const;
+    // Some full-screen form other than the overlays is open.
+    bool OnSomeScreen() const;
+    plat::Routine ReturnBeneath(float t);
     void PlayClick();
     void PrefillPool();
     plat::Routine DelayStart(float t, int idOpen);

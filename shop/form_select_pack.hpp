@@ -1,14 +1,12 @@
 #pragma once
 // Stand-in for the pack picker (form id 7): shows its name; its back button returns through the
-// hub to the menu, or to the result screen when the picker was reached from there.
+// hub to the screen beneath (the menu, or the result screen after its pack offer).
 #include <string>
 
 #include "screens/form_base.hpp"
 
 class FormSelectPack : public FormBase {
 public:
-    bool backToResult = false; // reached from the result screen (its pack offer): back returns there
-
     void SelectPack(int id) { Record("SelectPack " + std::to_string(id)); }
 
     void Open() override { FormBase::Open(); }

@@ -17,6 +17,7 @@
 #include "screens/form_game_over.hpp"
 #include "screens/form_game_play.hpp"
 #include "screens/form_menu.hpp"
+#include "screens/form_daily_reward.hpp"
 #include "screens/form_select_map.hpp"
 #include "tests/game/screens/road_world.hpp"
 
@@ -117,6 +118,56 @@ TEST(Road, PlayAgainRestartsAtOnceWithoutMapSelection) {
     EXPECT_EQ(w.Get<FormSelectMap>().bgMap->GetComponent<plat::SpriteRenderer>()->sprite, background) << "the same map";
     ASSERT_NO_FATAL_FAILURE(w.PlayMatch(1));
     EXPECT_EQ(w.store().MatchPlayed(), 2);
+}
+
+TEST(Road, AnOverlayLeftOpenWhileThePlayerWentOnReturnsToWhereThePlayerIsNotToTheMenu) {
+    // Placeholders over the menu leave it usable beneath: a player can go on to a match under
+    // them. Leaving such an overlay then keeps the match; the menu does not open over the HUD.
+    const struct {
+        const char* name;
+        const char* openButton;
+        std::vector<const char*> leave; // clicks, 0.65 s apart
+    } cases[] = {
+        {"login reward", "Canvas/FormMenu/ColumnLeft/btnDaily", {"Canvas/FormDailyReward/btnClose"}},
+        {"pack form and picker", "Canvas/FormMenu/ColumnRight/btnPack",
+         {"Canvas/FormPack/btnClose", "Canvas/FormSelectPack/btnClose"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Road w([] {
+            plat::PlayerPrefs::SetInt("TutorialStep", 25);
+            plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+        });
+        w.StartUp();
+        ASSERT_TRUE(w.Click(c.openButton));
+        w.Advance(0.5);
+        ASSERT_TRUE(w.Click("Canvas/FormMenu/btnPlay")) << "the menu beneath still takes taps";
+        w.Advance(0.65);
+        ASSERT_TRUE(w.Click("Canvas/FormSelectMap/btnPlay"));
+        w.Advance(2.05);
+        ASSERT_TRUE(w.IsOpen("FormGamePlay"));
+        for (const char* click : c.leave) {
+            ASSERT_TRUE(w.Click(click));
+            w.Advance(0.65);
+        }
+        w.Advance(0.5);
+        EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormGamePlay"}));
+    }
+}
+
+TEST(Road, LeavingAnOverlayWithNoScreenBeneathOpensTheMenu) {
+    Road w([] {
+        plat::PlayerPrefs::SetInt("TutorialStep", 25);
+        plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+    });
+    w.StartUp();
+    w.Get<FormMenu>().Close();
+    w.hub().formDaily->Open();
+    w.Advance(0.5);
+    ASSERT_EQ(w.Forms(), (std::vector<std::string>{"FormDailyReward"}));
+    ASSERT_TRUE(w.Click("Canvas/FormDailyReward/btnClose"));
+    w.Advance(0.65);
+    EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormMenu"}));
 }
 
 TEST(Road, TheAutoplayerPlaysTheRoadThroughTheScreens) {
