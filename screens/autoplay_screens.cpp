@@ -7,6 +7,7 @@
 #include "platform/core/time.hpp"
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/input.hpp"
+#include "screens/form_base.hpp"
 #include "screens/game_scene.hpp"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr float kResultSequenceSeconds = 1.3f;
 void ScreensAutoplay::Update() {
     // One tap at a time: the last one (this player's or the match's) is pressed and released first.
     if (scene().Extension<plat::InputSystem>().pendingEvents() > 0) return;
-    const std::vector<std::string> forms = OpenForms(scene());
+    const std::vector<std::string> forms = OpenForms(Forms());
     const std::string top = forms.empty() ? std::string() : forms.back();
     if (top != top_) {
         top_ = top;
@@ -30,6 +31,15 @@ void ScreensAutoplay::Update() {
     // The last form opened first; when another screen covers its button, the one below it.
     for (auto it = forms.rbegin(); it != forms.rend(); ++it)
         if (PressScreenButton(*it)) return;
+}
+
+std::vector<FormBase*> ScreensAutoplay::Forms() {
+    if (forms_.empty())
+        for (FormBase* form : scene().findAll<FormBase>()) forms_.push_back(form->ref<FormBase>());
+    std::vector<FormBase*> live;
+    for (const auto& form : forms_)
+        if (FormBase* f = form.get()) live.push_back(f);
+    return live;
 }
 
 bool ScreensAutoplay::PressScreenButton(const std::string& form) {

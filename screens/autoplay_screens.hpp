@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/handle.hpp"
+
+class FormBase;
 
 class ScreensAutoplay : public plat::Behaviour {
 public:
@@ -28,6 +31,9 @@ private:
     // Queues a tap on the element at `path` when a tap would reach it; false otherwise.
     bool Click(const std::string& path);
 
+    std::vector<FormBase*> Forms(); // the scene's forms (found once: screens are never made at run time)
+
+    std::vector<plat::Ref<FormBase>> forms_;
     std::string top_;          // the form on top when the last decision was made
     float onTopFor_ = 0;       // seconds it has been on top
     bool mapPicked_ = false;   // the random map was chosen on this visit of map selection

@@ -235,9 +235,11 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
     return out;
 }
 
-std::vector<std::string> OpenForms(const plat::Scene& scene) {
+std::vector<std::string> OpenForms(const plat::Scene& scene) { return OpenForms(scene.findAll<FormBase>()); }
+
+std::vector<std::string> OpenForms(const std::vector<FormBase*>& forms) {
     std::vector<FormBase*> open;
-    for (FormBase* form : scene.findAll<FormBase>())
+    for (FormBase* form : forms)
         if (form->isOpened) open.push_back(form);
     std::stable_sort(open.begin(), open.end(),
                      [](const FormBase* a, const FormBase* b) { return a->openNumber() < b->openNumber(); });

@@ -22,6 +22,7 @@ class Scene;
 class CC_Interface;
 class ConfigManager;
 class GameController;
+class FormBase;
 class GameManager;
 
 struct GameSceneOptions {};
@@ -43,6 +44,8 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& options = {
 // Object names of the open forms, in the order they were opened; of the open popups, in scene
 // order.
 std::vector<std::string> OpenForms(const plat::Scene& scene);
+// The same among `forms` (for a caller that asks every frame and keeps the scene's forms).
+std::vector<std::string> OpenForms(const std::vector<FormBase*>& forms);
 std::vector<std::string> OpenPopups(const plat::Scene& scene);
 // Every key of the preference store the game uses now, with its value.
 plat::Json StoreSnapshot();

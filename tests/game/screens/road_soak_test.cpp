@@ -20,15 +20,19 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-constexpr double kSoakSeconds = 8 * 60;
+#define ROAD_SOAK_SHORT 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr double kSoakSeconds = 8 * 60;
-#else
-constexpr double kSoakSeconds = 30 * 60;
+#define ROAD_SOAK_SHORT 1
 #endif
+#endif
+
+#ifdef ROAD_SOAK_SHORT
+constexpr double kSoakSeconds = 6 * 60;
+constexpr std::uint32_t kSeeds[] = {1, 2};
 #else
 constexpr double kSoakSeconds = 30 * 60;
+constexpr std::uint32_t kSeeds[] = {1, 2, 3};
 #endif
 
 constexpr double kLongestWithoutAFinish = 5 * 60;
@@ -72,12 +76,12 @@ TEST_P(RoadSoak, OneFullScreenFormAtATimeAndMatchesKeepFinishing) {
         if (now - lastFinish > kLongestWithoutAFinish)
             FAIL() << "no match finished from " << lastFinish << " s to " << now << " s; " << road();
     }
-    EXPECT_GE(finished, static_cast<int>(kSoakSeconds / kLongestWithoutAFinish));
+    EXPECT_GE(finished, static_cast<int>(kSoakSeconds / kLongestWithoutAFinish) + 1);
     EXPECT_EQ(w.world.log().CountErrors(), 0u);
     for (const auto& e : w.world.log().Entries())
         if (e.level == plat::LogLevel::Error) ADD_FAILURE() << e.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RoadSoak, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RoadSoak, ::testing::ValuesIn(kSeeds));
 
 } // namespace

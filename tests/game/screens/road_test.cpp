@@ -121,16 +121,20 @@ TEST(Road, PlayAgainRestartsAtOnceWithoutMapSelection) {
 }
 
 TEST(Road, AnOverlayLeftOpenWhileThePlayerWentOnReturnsToWhereThePlayerIsNotToTheMenu) {
-    // Placeholders over the menu leave it usable beneath: a player can go on to a match under
-    // them. Leaving such an overlay then keeps the match; the menu does not open over the HUD.
+    // Placeholders over the menu leave it usable beneath: a player can go on under them (to a
+    // match under the login reward; to gun selection under the pack form, whose button then
+    // covers gun selection's Play). Leaving the overlay then keeps that screen: the menu does not
+    // open over it.
     const struct {
         const char* name;
         const char* openButton;
+        bool toMatch;                   // on to a match, else to gun selection
         std::vector<const char*> leave; // clicks, 0.65 s apart
+        const char* staysOn;
     } cases[] = {
-        {"login reward", "Canvas/FormMenu/ColumnLeft/btnDaily", {"Canvas/FormDailyReward/btnClose"}},
-        {"pack form and picker", "Canvas/FormMenu/ColumnRight/btnPack",
-         {"Canvas/FormPack/btnClose", "Canvas/FormSelectPack/btnClose"}},
+        {"login reward", "Canvas/FormMenu/ColumnLeft/btnDaily", true, {"Canvas/FormDailyReward/btnClose"}, "FormGamePlay"},
+        {"pack form and picker", "Canvas/FormMenu/ColumnRight/btnPack", false,
+         {"Canvas/FormPack/btnClose", "Canvas/FormSelectPack/btnClose"}, "FormSelectGun"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,15 +147,19 @@ TEST(Road, AnOverlayLeftOpenWhileThePlayerWentOnReturnsToWhereThePlayerIsNotToTh
         w.Advance(0.5);
         ASSERT_TRUE(w.Click("Canvas/FormMenu/btnPlay")) << "the menu beneath still takes taps";
         w.Advance(0.65);
-        ASSERT_TRUE(w.Click("Canvas/FormSelectMap/btnPlay"));
-        w.Advance(2.05);
-        ASSERT_TRUE(w.IsOpen("FormGamePlay"));
+        if (c.toMatch) {
+            ASSERT_TRUE(w.Click("Canvas/FormSelectGun/btnPlay"));
+            w.Advance(0.65);
+            ASSERT_TRUE(w.Click("Canvas/FormSelectMap/btnPlay"));
+            w.Advance(2.05);
+        }
+        ASSERT_TRUE(w.IsOpen(c.staysOn));
         for (const char* click : c.leave) {
             ASSERT_TRUE(w.Click(click));
             w.Advance(0.65);
         }
         w.Advance(0.5);
-        EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormGamePlay"}));
+        EXPECT_EQ(w.Forms(), (std::vector<std::string>{c.staysOn}));
     }
 }
 
