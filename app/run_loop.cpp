@@ -27,6 +27,7 @@
 #include "platform/store/data_folder_lock.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/screen.hpp"
+#include "shop/item_icons.hpp"
 
 namespace app {
 namespace {
@@ -109,7 +110,7 @@ private:
         }
         if (display_) {
             plat::Screen::SetSize(display_->width(), display_->height());
-            renderer_ = std::make_unique<plat::SceneRenderer>(*display_);
+            renderer_ = std::make_unique<plat::SceneRenderer>(*display_, ItemIcons::Shapes);
             events_ = std::make_unique<plat::WindowEvents>(*display_);
             plat::AudioOutput::Instance().Open();
         } else {
@@ -121,7 +122,7 @@ private:
     void EnsureOffscreen() {
         if (display_) return;
         display_ = plat::Display::Offscreen(options_.size.width, options_.size.height);
-        if (display_) renderer_ = std::make_unique<plat::SceneRenderer>(*display_);
+        if (display_) renderer_ = std::make_unique<plat::SceneRenderer>(*display_, ItemIcons::Shapes);
     }
 
     // Queues this frame's input; false stops the run.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/procedural_looks.hpp"
 
@@ -247,9 +249,70 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// ---- shape looks: the source's shapes, fitted into the picture with a small margin.
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a, ap = p - a;
+    const float len2 = ab.x * ab.x + ab.y * ab.y;
+    const float t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.f, 1.f) : 0.f;
+    return Length(p - (a + ab * t));
+}
+
+// `xy`: the corners of a polygon or rectangle as x, y pairs.
+bool Covers(const SlotShape& s, const std::vector<float>& xy, Vec2 p) {
+    switch (s.kind) {
+    case ShapeKind::Circle: return !s.points.empty() && Length(p - s.points[0]) <= s.radius;
+    case ShapeKind::Line: return s.points.size() >= 2 && SegmentDistance(p, s.points[0], s.points[1]) <= s.width / 2;
+    case ShapeKind::Rect:
+    case ShapeKind::Polygon: return InPolygon(p.x, p.y, xy.data(), static_cast<int>(xy.size() / 2));
+    }
+    return false;
+}
+
+void PaintShapes(Canvas& c, const std::vector<SlotShape>& shapes) {
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    std::vector<std::vector<float>> corners;
+    std::vector<std::pair<Vec2, Vec2>> bounds; // per shape, to skip the shapes far from a point
+    for (const SlotShape& s : shapes) {
+        auto& xy = corners.emplace_back();
+        auto& [low, high] = bounds.emplace_back(Vec2{1e30f, 1e30f}, Vec2{-1e30f, -1e30f});
+        const float reach = s.kind == ShapeKind::Circle ? s.radius : s.kind == ShapeKind::Line ? s.width / 2 : 0;
+        for (Vec2 q : s.points) {
+            xy.insert(xy.end(), {q.x, q.y});
+            low = {std::min(low.x, q.x - reach), std::min(low.y, q.y - reach)};
+            high = {std::max(high.x, q.x + reach), std::max(high.y, q.y + reach)};
+        }
+        lo = {std::min(lo.x, low.x), std::min(lo.y, low.y)};
+        hi = {std::max(hi.x, high.x), std::max(hi.y, high.y)};
+    }
+    const float w = static_cast<float>(c.w()), h = static_cast<float>(c.h());
+    const float span = std::max({hi.x - lo.x, hi.y - lo.y, 1e-3f});
+    const float unit = std::min(w, h) * 0.86f / span; // pixels per shape unit
+    const Vec2 mid = (lo + hi) * 0.5f;
+    constexpr int kSamples = 3; // per axis
+    for (int y = 0; y < c.h(); ++y)
+        for (int x = 0; x < c.w(); ++x) {
+            Rgb sum{0, 0, 0};
+            int covered = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const Vec2 p{mid.x + (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples - w / 2) / unit,
+                                 mid.y - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples - h / 2) / unit};
+                    for (size_t k = shapes.size(); k-- > 0;) // the front shape shows
+                        if (p.x >= bounds[k].first.x && p.y >= bounds[k].first.y && p.x <= bounds[k].second.x &&
+                            p.y <= bounds[k].second.y && Covers(shapes[k], corners[k], p)) {
+                            sum = {sum.r + shapes[k].color.r, sum.g + shapes[k].color.g, sum.b + shapes[k].color.b};
+                            ++covered;
+                            break;
+                        }
+                }
+            const float n = static_cast<float>(std::max(covered, 1));
+            c.Set(x, y, Argb({sum.r / n, sum.g / n, sum.b / n}, static_cast<float>(covered) / (kSamples * kSamples)));
+        }
+}
+
 } // namespace
 
-SDL_Surface* PaintLook(std::string_view spriteName, int w, int h) {
+SDL_Surface* PaintLook(std::string_view spriteName, int w, int h, const ShapeLookSource& shapes) {
     w = std::clamp(w, 1, 2048);
     h = std::clamp(h, 1, 2048);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -261,7 +324,12 @@ SDL_Surface* PaintLook(std::string_view spriteName, int w, int h) {
     case LookKind::Plain: SDL_FillRect(surface, nullptr, 0xffffffffu); break;
     case LookKind::Background: PaintBackground(canvas, BackgroundNumber(spriteName)); break;
     case LookKind::Button: PaintPanel(canvas, base, 0.3f, true); break;
-    case LookKind::Icon: PaintIcon(canvas, PickShape(Lower(spriteName)), base); break;
+    case LookKind::Icon: {
+        const std::vector<SlotShape> own = shapes ? shapes(spriteName) : std::vector<SlotShape>{};
+        if (own.empty()) PaintIcon(canvas, PickShape(Lower(spriteName)), base);
+        else PaintShapes(canvas, own);
+        break;
+    }
     case LookKind::Panel: PaintPanel(canvas, base, 0.12f, false); break;
     }
     return surface;

@@ -8,11 +8,20 @@
 //                a simple glyph shape
 //   plain        "", "white", "square", "pixel": a flat rectangle in the image's colour
 //   panels       anything else: a rounded panel in a colour taken from the name
+// A game can draw looks of its own from shapes (an item's icon from the item's shapes on its
+// figure): its ShapeLookSource, handed to the SceneRenderer, is asked first for every icon name.
+#include <functional>
 #include <string_view>
+#include <vector>
 
+#include "platform/anim/skeleton.hpp"
 #include "platform/core/math.hpp"
 
 namespace plat {
+
+// The shapes of a look in any y-up space, in draw order; none leaves the name to the looks below.
+// The painter fits the shapes' bounds into the sprite, keeping their proportions.
+using ShapeLookSource = std::function<std::vector<SlotShape>(std::string_view spriteName)>;
 
 enum class LookKind { Plain, Background, Button, Icon, Panel };
 

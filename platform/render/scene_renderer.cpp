@@ -44,14 +44,14 @@ Color Tinted(Color c, float alpha) {
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 struct SceneRenderer::Parts {
-    explicit Parts(SDL_Renderer* r) : painter(r), text(r), sprites(r) {}
+    Parts(SDL_Renderer* r, ShapeLookSource shapes) : painter(r), text(r), sprites(r, std::move(shapes)) {}
     Painter painter;
     TextEngine text;
     SpriteCache sprites;
 };
 
-SceneRenderer::SceneRenderer(Display& display)
-    : display_(display), parts_(std::make_unique<Parts>(display.impl().renderer)) {}
+SceneRenderer::SceneRenderer(Display& display, ShapeLookSource shapes)
+    : display_(display), parts_(std::make_unique<Parts>(display.impl().renderer, std::move(shapes))) {}
 
 SceneRenderer::~SceneRenderer() = default;
 

@@ -8,6 +8,8 @@
 // window), since canvases and the camera map through it.
 #include <memory>
 
+#include "platform/render/procedural_looks.hpp"
+
 namespace plat {
 
 class Display;
@@ -22,8 +24,9 @@ struct RenderStats {
 
 class SceneRenderer {
 public:
-    // The display must outlive the renderer.
-    explicit SceneRenderer(Display& display);
+    // The display must outlive the renderer. `shapes` draws the game's own icon looks
+    // (procedural_looks.hpp).
+    explicit SceneRenderer(Display& display, ShapeLookSource shapes = {});
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -73,7 +73,7 @@ SDL_Texture* SpriteCache::Paint(const std::string& name, int w, int h, bool exac
             SDL_FreeSurface(half);
         }
     } else {
-        surface = PaintLook(name, w, h);
+        surface = PaintLook(name, w, h, shapes_);
     }
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

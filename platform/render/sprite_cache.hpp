@@ -8,11 +8,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/render/procedural_looks.hpp"
+
 namespace plat {
 
 class SpriteCache {
 public:
-    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    SpriteCache(SDL_Renderer* renderer, ShapeLookSource shapes) : renderer_(renderer), shapes_(std::move(shapes)) {}
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -33,6 +35,7 @@ private:
     SDL_Texture* Paint(const std::string& name, int w, int h, bool exact);
 
     SDL_Renderer* renderer_;
+    ShapeLookSource shapes_;
     std::unordered_map<std::string, Entry> files_;      // by name; a null texture: no file
     std::unordered_map<std::string, Entry> procedural_; // by name and size
     std::unordered_map<std::string, long> sizesSeen_;   // name and exact size -> frame last asked for
