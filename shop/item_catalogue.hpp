@@ -104,8 +104,8 @@ inline const std::string kLabelUnlockNow = "Unlock Now";
 inline const std::string kLabelOpenPack = "OPEN PACK";
 
 // ---- icons ----
-// The icon sprite of an item, drawn procedurally by the renderer ("icon_<category>_<index>");
-// the item's look on the figure wears the same colour (tools/make_player_figure.py).
+// The icon sprite of an item ("icon_<category>_<index>"), drawn from the item's own shapes on the
+// figure (shop/item_icons.hpp).
 std::string IconSprite(ItemCategory category, int index);
 // The icon table of a category in item-index order (the cart popup's lst_Spr... lists).
 std::vector<std::string> IconTable(ItemCategory category);

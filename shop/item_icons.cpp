@@ -1,5 +1,6 @@
 #include "shop/item_icons.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -109,6 +110,40 @@ void AddSticks(const plat::FigurePose& pose, std::vector<plat::SlotShape>& out) 
     }
 }
 
+bool OnHead(ItemCategory c) {
+    return c == ItemCategory::Hair || c == ItemCategory::Face || c == ItemCategory::Glass || c == ItemCategory::Hat;
+}
+
+// A costume part on the figure in its setup pose, head parts on the bare head.
+std::vector<plat::SlotShape> Dressed(const std::shared_ptr<const plat::SkeletonData>& data, const FigureData& stems,
+                                     ItemCategory category, int index) {
+    plat::Skeleton figure(data);
+    IconDressing dressing(figure, stems);
+    if (OnHead(category)) dressing.BareHead();
+    if (index > 0) dressing.Dress(category, index);
+    return figure.Pose().slots;
+}
+
+// An invisible frame around every item of the category, so that all its icons share one scale
+// and one place, as the items share the figure.
+plat::SlotShape CategoryFrame(const std::shared_ptr<const plat::SkeletonData>& data, const FigureData& stems,
+                              ItemCategory category) {
+    plat::Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (int i = 1; i < ItemCatalogue::ItemCount(category); ++i)
+        for (const plat::SlotShape& s : Dressed(data, stems, category, i)) {
+            const float reach = s.kind == plat::ShapeKind::Circle ? s.radius : 0;
+            for (const plat::Vec2 p : s.points) {
+                lo = {std::min(lo.x, p.x - reach), std::min(lo.y, p.y - reach)};
+                hi = {std::max(hi.x, p.x + reach), std::max(hi.y, p.y + reach)};
+            }
+        }
+    plat::SlotShape frame;
+    frame.kind = plat::ShapeKind::Polygon;
+    frame.points = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    frame.color = {0, 0, 0, 0};
+    return frame;
+}
+
 } // namespace
 
 std::vector<plat::SlotShape> Shapes(std::string_view sprite) {
@@ -119,25 +154,20 @@ std::vector<plat::SlotShape> Shapes(std::string_view sprite) {
     if (!data || !stems) return {};
     if (icon->category == ItemCategory::Gun) return GunShapes(*data, *stems, icon->index);
 
-    plat::Skeleton figure(data);
-    IconDressing dressing(figure, *stems);
     std::vector<plat::SlotShape> out;
     if (icon->category == ItemCategory::FullCostume) {
         const ItemCatalogue::FullCostume* costume = ItemCatalogue::FullCostumeAt(icon->index);
         if (!costume) return {};
-        dressing.DressCostume(*costume);
+        plat::Skeleton figure(data);
+        IconDressing(figure, *stems).DressCostume(*costume);
         const plat::FigurePose pose = figure.Pose();
         AddSticks(pose, out);
         out.insert(out.end(), pose.slots.begin(), pose.slots.end());
-        for (plat::SlotShape& shape : out) shape.slot = shape.attachment = {};
-        return out;
+    } else {
+        if (icon->index == 0 && !OnHead(icon->category)) return {};
+        out = Dressed(data, *stems, icon->category, icon->index);
+        out.push_back(CategoryFrame(data, *stems, icon->category));
     }
-    if (icon->index == 0) return {};
-    const ItemCategory c = icon->category;
-    if (c == ItemCategory::Hair || c == ItemCategory::Face || c == ItemCategory::Glass || c == ItemCategory::Hat)
-        dressing.BareHead();
-    dressing.Dress(c, icon->index);
-    out = figure.Pose().slots;
     for (plat::SlotShape& shape : out) shape.slot = shape.attachment = {}; // they name the figure's slots
     return out;
 }

@@ -12,6 +12,10 @@ left. Figure space is y-up with the origin between the feet, about 200 units tal
 designed upright in figure space around their bone's origin and turned into the bone's own
 space here; poses are given as world angles and turned into the keys the format wants
 (relative to the setup pose).
+
+No two items of a category look alike: each wears one of its category's outlines with a colour
+chosen to keep it apart from the others (spread_colours), and its shop icon is drawn from these
+same shapes (shop/item_icons.hpp). tests/game/match/item_looks_test.cpp renders both and checks.
 """
 import colorsys
 import json
@@ -30,14 +34,6 @@ COUNTS = {"gun": 18, "shirt": 39, "trousers": 34, "shoes": 37, "hair": 37, "face
 
 # ---------------------------------------------------------------- colours
 
-def fnv1a(text):
-    h = 2166136261
-    for c in text.encode():
-        h ^= c
-        h = (h * 16777619) & 0xFFFFFFFF
-    return h
-
-
 def hex_colour(r, g, b, a=None):
     out = "#%02x%02x%02x" % tuple(max(0, min(255, round(v * 255))) for v in (r, g, b))
     if a is not None:
@@ -45,17 +41,9 @@ def hex_colour(r, g, b, a=None):
     return out
 
 
-def icon_colour(icon):
-    """The colour the renderer gives the procedural icon of this name (plat::LookColor), so an
-    item on the figure wears the colour of its shop icon."""
-    h = fnv1a(icon)
-    hue = (h % 360) / 360.0
-    sat = 0.45 + ((h >> 9) % 20) / 100.0
-    return colorsys.hsv_to_rgb(hue, sat, 0.82)
-
-
-def item_colour(category, index):
-    return hex_colour(*icon_colour("icon_%s_%d" % (category, index)))
+# Candidate colours of the items: twelve hues in three strengths, and three greys.
+PALETTE = [colorsys.hsv_to_rgb(h / 12.0, sat, val) for h in range(12)
+           for sat, val in ((0.78, 0.95), (0.8, 0.55), (0.38, 0.98))] + [(g, g, g) for g in (0.16, 0.5, 0.93)]
 
 
 def shade(colour, factor):
@@ -63,7 +51,51 @@ def shade(colour, factor):
     return hex_colour(r * factor, g * factor, b * factor)
 
 
-# Full costumes 1..6 wear fixed themes instead of icon colours.
+def rgb_of(colour):
+    return tuple(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+
+
+def inside(points, x, y):
+    hit = False
+    for (xi, yi), (xj, yj) in zip(points, points[-1:] + points[:-1]):
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            hit = not hit
+    return hit
+
+
+def masks(shapes, hidden=None, cells=40):
+    """Which points of a grid over every shape each shape covers (`hidden` removes what the
+    figure covers, such as the head in front of the hair)."""
+    xs = [p[0] for pts in shapes for p in pts]
+    ys = [p[1] for pts in shapes for p in pts]
+    x0, y0, step = min(xs), min(ys), max(max(xs) - min(xs), max(ys) - min(ys)) / cells
+    grid = [(x0 + (a + 0.5) * step, y0 + (b + 0.5) * step) for a in range(cells + 1) for b in range(cells + 1)]
+    return [frozenset(k for k, (x, y) in enumerate(grid) if inside(pts, x, y) and not (hidden and hidden(x, y)))
+            for pts in shapes]
+
+
+def spread_colours(shapes, fixed, hidden=None):
+    """A colour per item, so that two items never look alike: each takes, in turn, the palette
+    colour that keeps it furthest from the items before it. Alike is judged as the game's look
+    test judges it: the colour difference where the two overlap, plus the part only one covers."""
+    m = masks(shapes, hidden)
+    out = dict(fixed)
+
+    def apart(a, b, ca, cb):
+        union = len(m[a] | m[b]) or 1
+        overlap = len(m[a] & m[b]) / union
+        colour = sum(abs(x - y) for x, y in zip(ca, cb)) / 3
+        return overlap * colour + (1 - overlap) * 0.8
+
+    for i in range(len(shapes)):
+        if i in out:
+            continue
+        others = [j for j in out]
+        out[i] = max(PALETTE, key=lambda c: min([apart(i, j, c, out[j]) for j in others] or [1]))
+    return [hex_colour(*out[i]) for i in range(len(shapes))]
+
+
+# Full costumes 1..6 wear fixed themes instead of spread colours.
 THEMES = {
     1: ("#2f6fe0", "#e8eef8"),   # Ultra Spirit: blue and white
     2: ("#f2c21b", "#6a2fb0"),   # Storm Super: yellow and purple
@@ -81,12 +113,23 @@ COSTUME_OF = {
 }
 
 
+def costume_colour(category, index):
+    main, second = THEMES[COSTUME_OF[category][index]]
+    return main if category in ("shirt", "hair") else second if category == "glass" else main
+
+
+COLOURS = {}
+
+
 def colour_of(category, index):
-    costume = COSTUME_OF.get(category, {}).get(index)
-    if costume:
-        main, second = THEMES[costume]
-        return main if category in ("shirt", "hair") else second if category == "glass" else main
-    return item_colour(category, index)
+    """Costume parts wear their costume's theme; the others a colour spread over the category."""
+    if category not in COLOURS:
+        count = COUNTS[category]
+        shapes = [ITEM_SHAPES[category](i) for i in range(1, count)]
+        fixed = {i - 1: rgb_of(costume_colour(category, i)) for i in COSTUME_OF.get(category, {})}
+        hidden = head_hides if category == "hair" else None
+        COLOURS[category] = [None] + spread_colours(shapes, fixed, hidden)
+    return COLOURS[category][index]
 
 
 # ---------------------------------------------------------------- geometry
@@ -258,11 +301,11 @@ def build_shirts():
 
 
 def trousers_shape(i):
-    v = i % 4
-    low = {0: -44, 1: -22, 2: -40, 3: -46}[v]      # pants, shorts, slim, flared
-    out = {0: 17, 1: 18, 2: 15, 3: 22}[v]
-    inner = {0: 4, 1: 3, 2: 5, 3: 2}[v]
-    crotch = {0: -10, 1: -8, 2: -12, 3: -10}[v]
+    v = i % 5
+    low = {0: -44, 1: -22, 2: -40, 3: -46, 4: -32}[v]      # pants, shorts, slim, flared, three-quarter
+    out = {0: 17, 1: 18, 2: 15, 3: 24, 4: 21}[v]
+    inner = {0: 4, 1: 3, 2: 5, 3: 2, 4: 3}[v]
+    crotch = {0: -10, 1: -8, 2: -12, 3: -10, 4: -6}[v]
     return [(0, crotch), (inner, low), (out, low), (out - 4, low * 0.5), (13, 6), (-13, 6), (-(out - 4), low * 0.5),
             (-out, low), (-inner, low)]
 
@@ -272,9 +315,9 @@ def build_trousers():
 
 
 def shoe_shape(i):
-    v = i % 4
-    top = {0: 6, 1: 13, 2: 4, 3: 9}[v]             # sneaker, boot, slipper, high-top
-    toe = {0: 16, 1: 15, 2: 18, 3: 16}[v]
+    v = i % 5
+    top = {0: 6, 1: 16, 2: 4, 3: 10, 4: 7}[v]             # sneaker, boot, slipper, high-top, long pointed
+    toe = {0: 16, 1: 14, 2: 18, 3: 16, 4: 24}[v]
     return [(-5, -4), (toe, -4), (toe + 1, 1), (toe - 6, top * 0.6), (2, top), (-5, top)]
 
 
@@ -286,6 +329,10 @@ def build_shoes():
         add("Shoes_L", "Shoes%d_L" % i, poly("foot_L", shoe_shape(i), c, "Shoes%d_L" % i))
         add("Shoes_R", "Shoes%d_R" % i, poly("foot_R", mirror_x(shoe_shape(i)), c, "Shoes%d_R" % i))
     return stems
+
+
+def head_hides(x, y):
+    return (x - HEAD_C[0]) ** 2 + (y - HEAD_C[1]) ** 2 < HEAD_R ** 2
 
 
 def hair_shape(i):
@@ -408,6 +455,11 @@ def build_accs():
     return build_numbered("Acc", "spine", "acc", acc_shape)
 
 
+ITEM_SHAPES = {"shirt": lambda i: shirt_shape(i), "trousers": lambda i: trousers_shape(i), "shoes": lambda i: shoe_shape(i),
+               "hair": lambda i: hair_shape(i), "face": lambda i: face_shape(i), "acc": lambda i: acc_shape(i),
+               "glass": lambda i: glass_shape(i), "hat": lambda i: hat_shape(i)}
+
+
 # Guns: shapes in the hand's own space, x along the arm (the barrel), y the gun's top as held in
 # the left hand; the right hand's copy is mirrored in y so the gun is not upside down.
 GUN_SHAPES = {
@@ -445,10 +497,16 @@ LONG_GUNS = {
 }
 
 
+def gun_colours():
+    shapes = [LONG_GUNS[g][1] if g in LONG_GUNS else GUN_SHAPES[g][1] for g in range(COUNTS["gun"])]
+    return spread_colours(shapes, {g: rgb_of(c) for g, c in GUN_COLOURS.items()})
+
+
 def build_guns():
     stems = []
+    colours = gun_colours()
     for gun in range(COUNTS["gun"]):
-        colour = GUN_COLOURS.get(gun, item_colour("gun", gun))
+        colour = colours[gun]
         if gun in LONG_GUNS:
             base, body, front = LONG_GUNS[gun]
             stems.append(base + "5_")

@@ -298,7 +298,7 @@ void PaintShapes(Canvas& c, const std::vector<SlotShape>& shapes) {
                     const Vec2 p{mid.x + (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples - w / 2) / unit,
                                  mid.y - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples - h / 2) / unit};
                     for (size_t k = shapes.size(); k-- > 0;) // the front shape shows
-                        if (p.x >= bounds[k].first.x && p.y >= bounds[k].first.y && p.x <= bounds[k].second.x &&
+                        if (shapes[k].color.a > 0 && p.x >= bounds[k].first.x && p.y >= bounds[k].first.y && p.x <= bounds[k].second.x &&
                             p.y <= bounds[k].second.y && Covers(shapes[k], corners[k], p)) {
                             sum = {sum.r + shapes[k].color.r, sum.g + shapes[k].color.g, sum.b + shapes[k].color.b};
                             ++covered;

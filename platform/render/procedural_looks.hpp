@@ -20,7 +20,8 @@
 namespace plat {
 
 // The shapes of a look in any y-up space, in draw order; none leaves the name to the looks below.
-// The painter fits the shapes' bounds into the sprite, keeping their proportions.
+// The painter fits the shapes' bounds into the sprite, keeping their proportions; a fully
+// transparent shape only widens the bounds (a frame that keeps a series of looks at one scale).
 using ShapeLookSource = std::function<std::vector<SlotShape>(std::string_view spriteName)>;
 
 enum class LookKind { Plain, Background, Button, Icon, Panel };

@@ -1,7 +1,6 @@
 // The player figure and the item stems hold every name the rig and the previews form.
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "core/item_assets.hpp"
 #include "match/character_item.hpp"
@@ -10,8 +9,6 @@
 #include "match/gun_rules.hpp"
 #include "platform/anim/figure_catalogue.hpp"
 #include "platform/anim/skeleton_data.hpp"
-#include "platform/render/procedural_looks.hpp"
-#include "shop/item_catalogue.hpp"
 
 namespace {
 
@@ -135,39 +132,6 @@ TEST_P(PlayerFigureContent, EveryShapeDrawsAsItsFan) {
         }
         EXPECT_TRUE(positive == 0 || negative == 0) << name;
     }
-}
-
-// An item on the figure wears the colour of its shop icon (the special costumes' parts and guns
-// keep their own themes).
-TEST_P(PlayerFigureContent, ItemsWearTheColourOfTheirIcons) {
-    const struct {
-        ItemCategory category;
-        const std::vector<std::string>* stems;
-        std::string prefix, suffix;
-    } parts[] = {
-        {ItemCategory::Shirt, &stems->lst_NameShirt, "Shirt", ""},   {ItemCategory::Trousers, &stems->lst_NameTrous, "Trouser", ""},
-        {ItemCategory::Shoes, &stems->lst_NameShoes, "Shoes", "_L"}, {ItemCategory::Hair, &stems->lst_NameHair, "Hair", ""},
-        {ItemCategory::Face, &stems->lst_NameFace, "Face", ""},      {ItemCategory::Acc, &stems->lst_NameAcc, "Acc", ""},
-        {ItemCategory::Glass, &stems->lst_NameGlass, "Glass", ""},   {ItemCategory::Hat, &stems->lst_NameHat, "Hat", ""},
-        {ItemCategory::Gun, &stems->lst_NameGun, "", ""},
-    };
-    int compared = 0;
-    for (const auto& part : parts) {
-        for (int i = part.category == ItemCategory::Gun ? 0 : 1; i < static_cast<int>(part.stems->size()); ++i) {
-            if (ItemCatalogue::IsCostumeOnlyPart(part.category, i) || (part.category == ItemCategory::Gun && i >= 16)) continue;
-            const std::string& stem = (*part.stems)[static_cast<size_t>(i)];
-            const std::string name = part.prefix + stem + (part.category == ItemCategory::Gun ? "R" : part.suffix);
-            const auto found = data->attachments.find(name);
-            ASSERT_NE(found, data->attachments.end()) << name;
-            const plat::Color want = plat::LookColor(ItemCatalogue::IconSprite(part.category, i));
-            const plat::Color got = found->second.color;
-            EXPECT_NEAR(got.r, want.r, 1.5f / 255) << name;
-            EXPECT_NEAR(got.g, want.g, 1.5f / 255) << name;
-            EXPECT_NEAR(got.b, want.b, 1.5f / 255) << name;
-            ++compared;
-        }
-    }
-    EXPECT_GT(compared, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, PlayerFigureContent,

@@ -47,7 +47,7 @@ protected:
         canvas = &plat::ui::MakeCanvas(world.scene());
     }
 
-    plat::Capture Draw(const std::vector<std::string>& sprites) {
+    plat::Capture Draw(const std::vector<std::string>& sprites, plat::ShapeLookSource shapes = {}) {
         for (size_t i = 0; i < sprites.size(); ++i) {
             const float x = static_cast<float>(i % 4) * 320, y = 540 - static_cast<float>(i / 4) * 180;
             plat::ui::MakeImage(world.scene(), canvas, sprites[i], plat::ui::RectSpec::BottomLeft(x + 10, y + 10, 300, 160),
@@ -56,7 +56,7 @@ protected:
         world.Load();
         world.Step();
         auto display = plat::Display::Offscreen(1280, 720);
-        plat::SceneRenderer renderer(*display);
+        plat::SceneRenderer renderer(*display, std::move(shapes));
         renderer.Draw(world.scene());
         if (const char* dir = std::getenv("RENDER_TEST_PNG_DIR")) {
             std::string ignored;
@@ -102,6 +102,34 @@ TEST_F(LookGallery, TheSameNameGivesTheSamePicture) {
     EXPECT_EQ(Cell(frame, 0), Cell(frame, 3));
     EXPECT_EQ(Cell(frame, 1), Cell(frame, 4));
     EXPECT_EQ(Cell(frame, 2), Cell(frame, 5));
+}
+
+// A game's shape looks: fitted into the sprite, widened by a transparent frame, and left to the
+// renderer's own looks for the names the source declines.
+TEST_F(LookGallery, ShapeLooksFillTheirSpriteAndAFrameKeepsThemSmaller) {
+    const auto square = [](plat::Vec2 lo, float side, plat::Color c) {
+        plat::SlotShape s;
+        s.kind = plat::ShapeKind::Polygon;
+        s.points = {lo, {lo.x + side, lo.y}, {lo.x + side, lo.y + side}, {lo.x, lo.y + side}};
+        s.color = c;
+        return s;
+    };
+    const plat::Color red{1, 0, 0, 1};
+    const auto source = [&](std::string_view name) -> std::vector<plat::SlotShape> {
+        if (name == "icon_square") return {square({0, 0}, 10, red)};
+        if (name == "icon_framed") return {square({0, 0}, 10, red), square({-10, -10}, 30, {0, 0, 0, 0})};
+        return {};
+    };
+    const plat::Capture frame = Draw({"icon_square", "icon_framed", "icon_coin"}, source);
+    // Cell centres at (160 + 320 i, 90); the square fits the cell's 160 pixels of height.
+    EXPECT_EQ(frame.At(160, 90), (plat::Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(frame.At(160 - 50, 90 + 50), (plat::Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(frame.At(160 - 80, 90), (plat::Rgba{0, 0, 0, 255})) << "outside the square";
+    EXPECT_EQ(frame.At(480, 90), (plat::Rgba{255, 0, 0, 255})) << "the framed square in the frame's middle";
+    EXPECT_EQ(frame.At(480 - 40, 90), (plat::Rgba{0, 0, 0, 255})) << "the frame itself is not drawn";
+    const plat::Rgba coin = frame.At(800, 90);
+    EXPECT_GT(coin.r, 200) << "a declined name keeps its own look";
+    EXPECT_GT(coin.g, 150);
 }
 
 } // namespace
