@@ -39,9 +39,12 @@ using plat::ui::RectSpec;
 
 constexpr double kClearMargin = 0.2;
 
+// An item's picture, kept as its masked pixels (in pixel order) and the picture it is masked
+// against, which the item's other pixels match within a rounding step.
 struct Picture {
-    std::vector<plat::Rgba> pixels;
-    std::vector<bool> mask;
+    std::vector<int> at;
+    std::vector<plat::Rgba> colour;
+    std::shared_ptr<const std::vector<plat::Rgba>> empty;
 };
 
 struct Difference {
@@ -49,28 +52,37 @@ struct Difference {
     double total() const { return colour + shape; }
 };
 
+double ColourDistance(plat::Rgba p, plat::Rgba q) {
+    return (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) / (3.0 * 255.0);
+}
+
 Difference Compare(const Picture& a, const Picture& b) {
     long both = 0, either = 0;
     double colour = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) {
-        if (!a.mask[i] && !b.mask[i]) continue;
-        ++either;
-        both += a.mask[i] && b.mask[i] ? 1 : 0;
-        const plat::Rgba p = a.pixels[i], q = b.pixels[i];
-        colour += (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) / (3.0 * 255.0);
+    for (size_t i = 0, j = 0; i < a.at.size() || j < b.at.size(); ++either) {
+        if (j == b.at.size() || (i < a.at.size() && a.at[i] < b.at[j])) {
+            colour += ColourDistance(a.colour[i], (*b.empty)[static_cast<size_t>(a.at[i])]);
+            ++i;
+        } else if (i == a.at.size() || b.at[j] < a.at[i]) {
+            colour += ColourDistance((*a.empty)[static_cast<size_t>(b.at[j])], b.colour[j]);
+            ++j;
+        } else {
+            colour += ColourDistance(a.colour[i++], b.colour[j++]);
+            ++both;
+        }
     }
     if (either == 0) return {};
     return {colour / static_cast<double>(either), 1.0 - static_cast<double>(both) / static_cast<double>(either)};
 }
 
 // The pixels that differ from `empty` by more than a rounding step.
-Picture MaskedAgainst(std::vector<plat::Rgba> pixels, const std::vector<plat::Rgba>& empty) {
-    Picture out{std::move(pixels), {}};
-    out.mask.resize(out.pixels.size());
-    for (size_t i = 0; i < out.pixels.size(); ++i) {
-        const plat::Rgba p = out.pixels[i], q = empty[i];
-        out.mask[i] = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 12;
-    }
+Picture MaskedAgainst(const std::vector<plat::Rgba>& pixels, std::shared_ptr<const std::vector<plat::Rgba>> empty) {
+    Picture out{{}, {}, std::move(empty)};
+    for (size_t i = 0; i < pixels.size(); ++i)
+        if (ColourDistance(pixels[i], (*out.empty)[i]) * 3 * 255 > 12) {
+            out.at.push_back(static_cast<int>(i));
+            out.colour.push_back(pixels[i]);
+        }
     return out;
 }
 
@@ -109,6 +121,7 @@ protected:
     plat::GameObject* canvas = nullptr;
     plat::GameObject* holder = nullptr;
     CharacterItem* preview = nullptr;
+    plat::SceneRenderer renderer{*display, ItemIcons::Shapes};
 
     ItemLooks() {
         plat::Screen::SetSize(kW, kH);
@@ -126,7 +139,6 @@ protected:
 
     std::vector<plat::Rgba> Shot(const std::string& name) {
         world.Step(2); // the gun dressing lands a frame later
-        plat::SceneRenderer renderer(*display, ItemIcons::Shapes);
         renderer.Draw(world.scene());
         if (const char* dir = std::getenv("RENDER_TEST_PNG_DIR")) {
             std::string ignored;
@@ -142,7 +154,8 @@ protected:
         holder->transform().localScale = {scale, scale, 1};
         holder->GetComponent<plat::RectTransform>()->anchoredPosition = {640, 360 - view.focusY * scale};
         Undress();
-        const std::vector<plat::Rgba> bare = Shot(std::string("bare_") + ItemCatalogue::CategoryName(view.category));
+        const auto bare = std::make_shared<const std::vector<plat::Rgba>>(
+            Shot(std::string("bare_") + ItemCatalogue::CategoryName(view.category)));
         std::vector<Picture> out;
         for (int i = first; i < ItemCatalogue::ItemCount(view.category); ++i) {
             Dress(view, i);
@@ -194,8 +207,10 @@ protected:
                 for (int x = left; x < left + kIconPixels; ++x) out.push_back(from[static_cast<size_t>(y * kW + x)]);
             return out;
         };
+        // Every empty cell shows the same background.
+        const auto none = std::make_shared<const std::vector<plat::Rgba>>(onHead ? cell(all, 0) : cell(empty, 0));
         std::vector<Picture> out;
-        for (int i = onHead ? 1 : 0; i < count; ++i) out.push_back(MaskedAgainst(cell(all, i), onHead ? cell(all, 0) : cell(empty, i)));
+        for (int i = onHead ? 1 : 0; i < count; ++i) out.push_back(MaskedAgainst(cell(all, i), none));
         return out;
     }
 };
@@ -220,8 +235,7 @@ bool OnHead(ItemCategory c) {
 // The colour most of a picture's masked pixels have.
 plat::Rgba MainColour(const Picture& p) {
     std::map<std::uint32_t, int> counts;
-    for (size_t i = 0; i < p.pixels.size(); ++i)
-        if (p.mask[i]) ++counts[std::uint32_t{p.pixels[i].r} << 16 | std::uint32_t{p.pixels[i].g} << 8 | p.pixels[i].b];
+    for (const plat::Rgba c : p.colour) ++counts[std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b];
     if (counts.empty()) return {};
     const auto top = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     return {static_cast<std::uint8_t>(top->first >> 16), static_cast<std::uint8_t>(top->first >> 8), static_cast<std::uint8_t>(top->first)};
@@ -229,14 +243,10 @@ plat::Rgba MainColour(const Picture& p) {
 
 // The share of the masked pixels within a few steps of `colour`.
 double ShareOf(const Picture& p, plat::Rgba colour) {
-    long near = 0, all = 0;
-    for (size_t i = 0; i < p.pixels.size(); ++i) {
-        if (!p.mask[i]) continue;
-        ++all;
-        const plat::Rgba q = p.pixels[i];
-        near += std::abs(q.r - colour.r) <= 6 && std::abs(q.g - colour.g) <= 6 && std::abs(q.b - colour.b) <= 6 ? 1 : 0;
-    }
-    return all ? static_cast<double>(near) / static_cast<double>(all) : 0;
+    const auto near = std::count_if(p.colour.begin(), p.colour.end(), [&](plat::Rgba q) {
+        return std::abs(q.r - colour.r) <= 6 && std::abs(q.g - colour.g) <= 6 && std::abs(q.b - colour.b) <= 6;
+    });
+    return p.colour.empty() ? 0 : static_cast<double>(near) / static_cast<double>(p.colour.size());
 }
 
 TEST_F(ItemLooks, EveryItemOfACategoryHasItsOwnLookOnTheFigureAndAMatchingIcon) {
@@ -247,7 +257,7 @@ TEST_F(ItemLooks, EveryItemOfACategoryHasItsOwnLookOnTheFigureAndAMatchingIcon) 
         const int first = category == ItemCategory::Gun ? 0 : 1;
         const std::vector<Picture> worn = OnFigure(view, first);
         for (size_t i = 0; i < worn.size(); ++i)
-            EXPECT_GT(std::count(worn[i].mask.begin(), worn[i].mask.end(), true), 40) << "item " << i + first << " shows";
+            EXPECT_GT(worn[i].at.size(), 40u) << "item " << i + first << " shows";
         EXPECT_EQ(PairsTooClose(worn, first), "") << "on the figure";
 
         const std::vector<Picture> icons = Icons(category, OnHead(category));
