@@ -41,9 +41,10 @@ def hex_colour(r, g, b, a=None):
     return out
 
 
-# Candidate colours of the items: twelve hues in three strengths, and three greys.
+# Candidate colours of the items: twelve hues in four strengths, and two greys (no black: the
+# figure is drawn in black sticks, and the shop lists are dark).
 PALETTE = [colorsys.hsv_to_rgb(h / 12.0, sat, val) for h in range(12)
-           for sat, val in ((0.78, 0.95), (0.8, 0.55), (0.38, 0.98))] + [(g, g, g) for g in (0.16, 0.5, 0.93)]
+           for sat, val in ((0.78, 0.95), (0.8, 0.62), (0.38, 0.98), (0.55, 0.8))] + [(g, g, g) for g in (0.55, 0.93)]
 
 
 def shade(colour, factor):
@@ -75,24 +76,31 @@ def masks(shapes, hidden=None, cells=40):
 
 
 def spread_colours(shapes, fixed, hidden=None):
-    """A colour per item, so that two items never look alike: each takes, in turn, the palette
-    colour that keeps it furthest from the items before it. Alike is judged as the game's look
-    test judges it: the colour difference where the two overlap, plus the part only one covers."""
+    """A colour per item, so that two items never look alike. Alike is judged as the game's look
+    test judges it: the colour difference where two items overlap, plus the part only one covers.
+    Each item takes, in turn, the palette colour that keeps it furthest from the others; a few
+    rounds of taking again lift the closest pairs."""
     m = masks(shapes, hidden)
+    n = len(shapes)
+    overlap = [[len(m[a] & m[b]) / (len(m[a] | m[b]) or 1) for b in range(n)] for a in range(n)]
     out = dict(fixed)
 
     def apart(a, b, ca, cb):
-        union = len(m[a] | m[b]) or 1
-        overlap = len(m[a] & m[b]) / union
         colour = sum(abs(x - y) for x, y in zip(ca, cb)) / 3
-        return overlap * colour + (1 - overlap) * 0.8
+        return overlap[a][b] * colour + (1 - overlap[a][b]) * 0.8
 
-    for i in range(len(shapes)):
-        if i in out:
-            continue
-        others = [j for j in out]
-        out[i] = max(PALETTE, key=lambda c: min([apart(i, j, c, out[j]) for j in others] or [1]))
-    return [hex_colour(*out[i]) for i in range(len(shapes))]
+    def best(i):
+        others = [j for j in out if j != i]
+        return max(PALETTE, key=lambda c: min([apart(i, j, c, out[j]) for j in others] or [1]))
+
+    for i in range(n):
+        if i not in out:
+            out[i] = best(i)
+    for _ in range(4):
+        for i in range(n):
+            if i not in fixed:
+                out[i] = best(i)
+    return [hex_colour(*out[i]) for i in range(n)]
 
 
 # Full costumes 1..6 wear fixed themes instead of spread colours.
