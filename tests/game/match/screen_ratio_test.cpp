@@ -97,7 +97,8 @@ TEST(Spawners, FourToThreeAndThreeToTwoMoveThemToo) {
 }
 
 TEST(PositionButtons, EachButtonSitsOverItsPositionOnEveryRatio) {
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {1600, 1200}, {2000, 1000}}) {
+    for (const testing_support::ScreenClass& c : testing_support::kScreenClasses) {
+        const int w = c.width, h = c.height;
         MatchWorld m(w, h);
         m.match.hud->Open();
         m.Advance(0.31); // faded in: its input is on
