@@ -7,6 +7,7 @@
 #include "core/config_manager.hpp"
 #include "core/data_scriptable.hpp"
 #include "core/list_sound.hpp"
+#include "platform/core/convert.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
@@ -113,7 +114,7 @@ void FormShop::BuySingleItemFollowPopup(ItemShop* row) {
     RenderCountItemBuy();
     data->SetData();
     if (PopupBuyCostume* popup = popupBuyCostume.get()) popup->Close();
-    store->SetTimesBuyItems(store->TimesBuyItems() + 1);
+    store->SetTimesBuyItems(plat::SaturatingAdd(store->TimesBuyItems(), 1));
     for (const auto& step : ShopContent::kPurchaseAchievements)
         if (store->TimesBuyItems() == step.purchases) RevealAchievement(step.achievement);
     if (PopupBuyAll* cart = popUpCart.get())
