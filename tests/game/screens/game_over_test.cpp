@@ -369,38 +369,28 @@ TEST(ResultSequence, PackOffersOnTheirGameOverCounts) {
 }
 
 TEST(ResultSequence, ThePickerAfterThePackOfferComesInFrontOfTheResultScreenAndLeadsBackToIt) {
-    ResultWorld w;
-    w.over().indexRdMatchShowX2 = 100;
-    w.store().SetCountShowPack1(2);
-    w.Open(10, 0);
-    w.Advance(1.35 + 0.35);
-    ASSERT_TRUE(w.Click("Canvas/FormPack/btnClose")) << "the offer lies over the result screen";
-    w.Advance(w.Get<FormPack>().timeMoveOut + 0.35);
-    ASSERT_TRUE(w.IsOpen("FormSelectPack")) << "closing the offer opens the pack picker";
-    ASSERT_TRUE(w.Click("Canvas/FormSelectPack/btnClose")) << "the picker is drawn over the result screen";
-    w.Advance(0.7);
-    EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormGameOver"})) << "the picker's back leads back to the result screen";
-    EXPECT_TRUE(w.Click("Canvas/FormGameOver/obj_Data/btnPlayAgain"));
-}
-
-TEST(ResultSequence, AfterAPackFromThePickerOverTheResultScreenThePickersBackStillLeadsThere) {
-    ResultWorld w;
-    w.over().indexRdMatchShowX2 = 100;
-    w.store().SetCountShowPack1(2);
-    w.Open(10, 0);
-    w.Advance(1.35 + 0.35);
-    ASSERT_TRUE(w.Click("Canvas/FormPack/btnClose"));
-    w.Advance(0.65);
-    ASSERT_TRUE(w.IsOpen("FormSelectPack"));
-    // A pack chosen in the picker, then closed: the picker comes back, still over the result screen.
-    w.hub().formSelectPack->Close();
-    w.hub().formPack->Open();
-    w.Advance(0.35);
-    ASSERT_TRUE(w.Click("Canvas/FormPack/btnClose"));
-    w.Advance(0.65);
-    ASSERT_TRUE(w.Click("Canvas/FormSelectPack/btnClose"));
-    w.Advance(0.7);
-    EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormGameOver"}));
+    for (const bool packChosenFirst : {false, true}) {
+        SCOPED_TRACE(packChosenFirst ? "a pack chosen in the picker first" : "straight back");
+        ResultWorld w;
+        w.over().indexRdMatchShowX2 = 100;
+        w.store().SetCountShowPack1(2);
+        w.Open(10, 0);
+        w.Advance(1.35 + 0.35);
+        ASSERT_TRUE(w.Click("Canvas/FormPack/btnClose")) << "the offer lies over the result screen";
+        w.Advance(w.Get<FormPack>().timeMoveOut + 0.35);
+        ASSERT_TRUE(w.IsOpen("FormSelectPack")) << "closing the offer opens the pack picker";
+        if (packChosenFirst) { // the pack form, then the picker again, still over the result screen
+            w.hub().formSelectPack->Close();
+            w.hub().formPack->Open();
+            w.Advance(0.35);
+            ASSERT_TRUE(w.Click("Canvas/FormPack/btnClose"));
+            w.Advance(0.65);
+        }
+        ASSERT_TRUE(w.Click("Canvas/FormSelectPack/btnClose")) << "the picker is drawn over the result screen";
+        w.Advance(0.7);
+        EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormGameOver"})) << "the picker's back leads back to the result screen";
+        EXPECT_TRUE(w.Click("Canvas/FormGameOver/obj_Data/btnPlayAgain"));
+    }
 }
 
 TEST(ResultSequence, BoughtPacksAreNeitherCountedNorOffered) {
