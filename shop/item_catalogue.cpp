@@ -1,5 +1,6 @@
 #include "shop/item_catalogue.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "core/config_manager.hpp"
@@ -227,6 +228,7 @@ bool CartPaysGems(ItemCategory category, int index) {
 }
 
 std::string ShopPriceLabel(ItemCategory category, int listPosition, int price) {
+    price = std::max(price, 0); // a label never offers a price below 0
     if (!IsNotForSale(price)) return std::to_string(price);
     switch (category) {
     case ItemCategory::Gun:
@@ -243,7 +245,7 @@ std::string ShopPriceLabel(ItemCategory category, int listPosition, int price) {
     return std::to_string(price);
 }
 
-std::string GunScreenPriceLabel(int price) { return price < 9000 ? std::to_string(price) : kLabelUnlockNow; }
+std::string GunScreenPriceLabel(int price) { return price < 9000 ? std::to_string(std::max(price, 0)) : kLabelUnlockNow; }
 
 std::string IconSprite(ItemCategory category, int index) {
     return std::string("icon_") + CategoryName(category) + "_" + std::to_string(index);

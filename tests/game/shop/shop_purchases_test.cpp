@@ -1,0 +1,289 @@
+// Single purchases in the costume shop through the buy popup, full costumes, the tutorial's free
+// purchase, the purchase achievements, and the unlock videos with their progress and notices.
+#include <gtest/gtest.h>
+
+#include "core/achievement.hpp"
+#include "screens/form_tutorial.hpp"
+#include "shop/popup_buy_success.hpp"
+#include "shop/popup_not_enough.hpp"
+#include "shop/popup_show_notify.hpp"
+#include "tests/game/shop/shop_world.hpp"
+
+namespace shop_test {
+namespace {
+
+using C = ItemCategory;
+
+struct Purchase : ShopWorld {
+    using ShopWorld::ShopWorld;
+    PopupBuyCostume& popup() { return *shop().popupBuyCostume; }
+    PopupNotEnough& notEnough() { return *hub().popupNotEnough; }
+    // The row's buy button, then the popup's buy button.
+    void Buy(C category, int index) {
+        ItemShop* row = shop().Row(category, index);
+        ASSERT_NE(row, nullptr);
+        shop().BuySingleItem(row);
+        Advance(0.4);
+        ASSERT_TRUE(popup().isOpened);
+        popup().OnClickBuy();
+    }
+};
+
+TEST(ShopPurchase, ACoinRowIsBoughtWithEnoughCoinsAndRefusedWithOneTooFew) {
+    for (const int coins : {349, 350}) {
+        SCOPED_TRACE(coins);
+        Purchase w;
+        w.store().SetCoin(coins);
+        w.store().SetGem(40);
+        w.store().SetTimesBuyItems(0);
+        w.OpenShop();
+        ASSERT_EQ(w.shop().Row(C::Shirt, 2)->txt_Price->text, "350");
+        w.Buy(C::Shirt, 2);
+        const bool enough = coins >= 350;
+        EXPECT_EQ(w.Owned(C::Shirt, 2), enough);
+        EXPECT_EQ(w.store().Coin(), enough ? 0 : 349);
+        EXPECT_EQ(w.store().Gem(), 40);
+        EXPECT_EQ(w.notEnough().isOpened, !enough);
+        if (!enough) {
+            EXPECT_EQ(w.notEnough().id, 0);
+            EXPECT_EQ(w.notEnough().txtTitle->text, "NOT ENOUGH COINS!\n Do you want to earn more?");
+        }
+        EXPECT_EQ(w.popup().isOpened, !enough) << "the buy popup stays open when short";
+        EXPECT_EQ(w.shop().popUpCart->popupBuySuccess->isOpened, enough);
+        EXPECT_EQ(w.store().TimesBuyItems(), enough ? 1 : 0);
+        if (enough) {
+            EXPECT_EQ(w.shop().idShirt, 2);
+            EXPECT_FALSE(w.shop().Row(C::Shirt, 2)->btnBuy->gameObject().activeSelf()) << "an owned row loses its buttons";
+            EXPECT_EQ(plat::PlayerPrefs::GetInt("ShirtData_2", 0), 1);
+        }
+    }
+}
+
+TEST(ShopPurchase, AGemRowTakesGemsAndLeavesTheCoinsAlone) {
+    for (const int gems : {349, 350}) {
+        SCOPED_TRACE(gems);
+        Purchase w;
+        w.store().SetCoin(5000);
+        w.store().SetGem(gems);
+        w.OpenShop();
+        w.shop().Row(C::Shirt, 2)->isBuybyGem = true;
+        w.Buy(C::Shirt, 2);
+        const bool enough = gems >= 350;
+        EXPECT_EQ(w.store().Coin(), 5000);
+        EXPECT_EQ(w.store().Gem(), enough ? 0 : 349);
+        EXPECT_EQ(w.Owned(C::Shirt, 2), enough);
+        EXPECT_EQ(w.notEnough().isOpened, !enough);
+        if (!enough) {
+            EXPECT_EQ(w.notEnough().id, 1);
+        }
+    }
+}
+
+TEST(ShopPurchase, AtTheTutorialsPurchaseStepAnUnaffordableRowIsFreeAndTheStepMovesOn) {
+    for (const int step : {18, 25}) {
+        SCOPED_TRACE(step);
+        Purchase w({{"TutorialStep", step}});
+        w.hub().formTutorial->idTut = step;
+        w.store().SetCoin(100);
+        w.OpenShop();
+        w.Buy(C::Shirt, 2);
+        const bool tutorial = step == 18;
+        EXPECT_EQ(w.Owned(C::Shirt, 2), tutorial);
+        EXPECT_EQ(w.store().Coin(), 100);
+        EXPECT_EQ(w.notEnough().isOpened, !tutorial);
+        EXPECT_EQ(w.hub().formTutorial->idTut, tutorial ? 19 : 25);
+    }
+}
+
+TEST(ShopPurchase, ARowNotForSaleNeverPays) {
+    Purchase w;
+    w.store().SetCoin(50000);
+    w.OpenShop();
+    ItemShop* row = w.shop().Row(C::Shirt, 36);
+    ASSERT_TRUE(row->isNotBuy);
+    w.shop().BuySingleItemFollowPopup(row);
+    EXPECT_EQ(w.store().Coin(), 50000);
+    EXPECT_FALSE(w.Owned(C::Shirt, 36));
+}
+
+// A price below 0 (an unlock-video discount larger than the price) used to be shown and paid as
+// a negative amount, adding coins.
+TEST(ShopPurchase, APriceBelowZeroIsShownAsZeroAndAddsNoCoins) {
+    Purchase w;
+    w.store().SetCoin(100);
+    w.SetPrice(C::Hat, 4, -50);
+    w.SetPrice(C::Gun, 0, -50);
+    w.OpenShop();
+    EXPECT_EQ(w.shop().Row(C::Hat, 4)->txt_Price->text, "0");
+    EXPECT_EQ(w.shop().Row(C::Gun, 0)->txt_Price->text, "0");
+    w.shop().Row(C::Hat, 4)->txt_Price->text = "-50";
+    w.Buy(C::Hat, 4);
+    EXPECT_TRUE(w.Owned(C::Hat, 4));
+    EXPECT_EQ(w.store().Coin(), 100);
+}
+
+TEST(ShopPurchase, TheTenthTwentiethAndFiftiethPurchasesRevealTheirAchievements) {
+    const struct {
+        int before;
+        int revealed; // -1: none
+    } cases[] = {{9, 41}, {10, -1}, {19, 42}, {49, 43}, {50, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Purchase w;
+        w.store().SetCoin(1000);
+        w.store().SetTimesBuyItems(c.before);
+        AchievementList& table = w.store().achieData->lst;
+        ASSERT_GT(table.size(), 43u);
+        w.OpenShop();
+        w.Buy(C::Hat, 4);
+        EXPECT_EQ(w.store().TimesBuyItems(), c.before + 1);
+        for (int id : {41, 42, 43}) EXPECT_EQ(table[static_cast<size_t>(id)]->IsRevaled(), id == c.revealed ? 1 : 0) << id;
+    }
+}
+
+// A bought full costume used to own only the costume: costumes 1 and 2 could not be worn.
+TEST(ShopPurchase, ABoughtFullCostumeOwnsItsPartsAndClosingTheShopWearsThem) {
+    const struct {
+        int costume;
+        int shirt, trousers, shoes, hair, glasses;
+    } cases[] = {{1, 33, 28, 31, 35, -1}, {2, 34, 29, 32, 36, -1}, {4, 36, 31, 34, -1, 29}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.costume);
+        Purchase w;
+        w.store().SetCoin(500);
+        w.OpenShop();
+        w.shop().SelectShopItem(9);
+        ItemShop* row = w.shop().Row(C::FullCostume, c.costume);
+        row->isNotBuy = false;
+        row->txt_Price->text = "100";
+        w.shop().BuySingleItemFollowPopup(row);
+        EXPECT_EQ(w.store().Coin(), 400);
+        EXPECT_TRUE(w.Owned(C::FullCostume, c.costume));
+        EXPECT_TRUE(w.Owned(C::Shirt, c.shirt));
+        EXPECT_TRUE(w.Owned(C::Trousers, c.trousers));
+        EXPECT_TRUE(w.Owned(C::Shoes, c.shoes));
+        if (c.hair >= 0) {
+            EXPECT_TRUE(w.Owned(C::Hair, c.hair));
+        }
+        if (c.glasses >= 0) {
+            EXPECT_TRUE(w.Owned(C::Glass, c.glasses));
+        }
+        w.shop().Close();
+        EXPECT_EQ(w.store().IdShirt(), c.shirt);
+        EXPECT_EQ(w.store().IdTrous(), c.trousers);
+        EXPECT_EQ(w.store().IdShoes(), c.shoes);
+        if (c.hair >= 0) {
+            EXPECT_EQ(w.store().IdHair(), c.hair);
+        }
+        if (c.glasses >= 0) {
+            EXPECT_EQ(w.store().IdGlass(), c.glasses);
+        }
+        EXPECT_EQ(w.store().IdHat(), 0);
+    }
+}
+
+TEST(ShopUnlockVideo, EachRowsVideoAsksForItsCategorysRewardAndSelectsTheItem) {
+    const struct {
+        C category;
+        int index;
+        int rewardId;
+    } cases[] = {{C::Gun, 3, 11},   {C::Shirt, 5, 12}, {C::Trousers, 4, 13}, {C::Shoes, 3, 14}, {C::Hair, 2, 15},
+                 {C::Face, 3, 16},  {C::Glass, 2, 17}, {C::Acc, 3, 18},      {C::Hat, 6, 19}};
+    ShopWorld w;
+    w.OpenShop();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ItemCatalogue::CategoryName(c.category));
+        w.shop().WatchVideoUnlock(c.category, c.index);
+        EXPECT_EQ(w.LastVideo(), c.rewardId);
+        EXPECT_EQ(w.shop().VideoTarget(c.category), c.index);
+        EXPECT_EQ(w.shop().Selection(c.category), c.index);
+    }
+}
+
+TEST(ShopUnlockVideo, RowsShowTheirVideoProgress) {
+    ShopWorld w;
+    plat::PlayerPrefs::SetInt("timesWatchVideoGun_id_2", 1);
+    plat::PlayerPrefs::SetInt("watchVideoUnlockHat_id_6", 0);
+    w.Own(C::Gun, 3);
+    w.SetPrice(C::Hat, 7, 9999);
+    w.OpenShop();
+    ItemShop& gun = *w.shop().Row(C::Gun, 2);
+    EXPECT_EQ(gun.txtProcess->text, "1/4");
+    EXPECT_FLOAT_EQ(gun.imgProcess->fillAmount, 0.25f);
+    EXPECT_EQ(gun.txtTimesVideo->text, "3 Video");
+    EXPECT_EQ(gun.txt_Price->text, "1000");
+    EXPECT_EQ(w.shop().Row(C::Gun, 3)->txtProcess->text, "4/4") << "an owned gun shows its goal reached";
+    ItemShop& hat = *w.shop().Row(C::Hat, 6);
+    EXPECT_EQ(hat.txtProcess->text, "0/1");
+    EXPECT_EQ(hat.txtTimesVideo->text, "1 Video");
+    EXPECT_EQ(w.shop().Row(C::Hat, 7)->txtProcess->text, "1/1") << "priced above 8999";
+    EXPECT_EQ(w.shop().Row(C::Hat, 0)->txtProcess->text, "1/1") << "owned";
+}
+
+struct Notice : ShopWorld {
+    PopupShowNotify& popup() { return *guns().popUpShowNotify; }
+    void Watched(const std::string& key, int n) { plat::PlayerPrefs::SetInt(key, n); }
+};
+
+TEST(ShopUnlockVideo, AGunsVideosShowHalfTheGoalOneMoreAndThenOwnIt) {
+    const struct {
+        int goal, watched;
+        std::string title; // "" and success: owned
+        bool success;
+    } cases[] = {
+        {4, 1, "", false},
+        {4, 2, "You have reached half the goal. Please continue it.", false},
+        {4, 3, "Watch more 1 video to get this gun. Please continue it.", false},
+        {4, 4, "", true},
+        {2, 1, "You have reached half the goal. Please continue it.", false},
+        {2, 2, "", true},
+        {1, 1, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.goal) + " " + std::to_string(c.watched));
+        Notice w;
+        w.OpenShop();
+        w.data().lstTimesWatchVideoUnlockGun[5] = c.goal;
+        w.Watched("timesWatchVideoGun_id_5", c.watched);
+        w.guns().ShowNotifyProcess(5);
+        EXPECT_EQ(w.popup().isOpened, c.success || !c.title.empty());
+        EXPECT_EQ(w.Owned(C::Gun, 5), c.success);
+        EXPECT_EQ(w.shop().idGun == 5, false) << "the notice selects nothing";
+        if (!c.title.empty()) {
+            EXPECT_EQ(w.popup().txtTitle->text, c.title);
+        }
+        if (c.success) {
+            EXPECT_TRUE(w.popup().txtName->gameObject().activeSelf()) << "the success look";
+            EXPECT_FALSE(w.popup().objPopup->activeSelf());
+            EXPECT_EQ(w.popup().txtName->text, ShopContent::kGunNames[5]);
+            EXPECT_FALSE(w.shop().Row(C::Gun, 5)->btnBuy->gameObject().activeSelf());
+            EXPECT_EQ(w.store().IdGun() == 5, false) << "nor equips";
+        }
+    }
+}
+
+TEST(ShopUnlockVideo, AShirtsFirstVideoOwnsItWithTheSuccessLookNamedDefault) {
+    Notice w;
+    w.OpenShop();
+    w.Watched("watchVideoUnlockShirt_id_5", 1);
+    w.guns().ShowNotifyProcessItemCostume(5, 1);
+    EXPECT_TRUE(w.Owned(C::Shirt, 5));
+    EXPECT_TRUE(w.popup().isOpened);
+    EXPECT_EQ(w.popup().txtName->text, "Default");
+    EXPECT_FALSE(w.shop().Row(C::Shirt, 5)->btnVideo->gameObject().activeSelf());
+    EXPECT_EQ(w.shop().countItemBuy, 0) << "the notice leaves the to-buy count";
+    w.popup().Close();
+    EXPECT_TRUE(w.popup().objPopup->activeSelf()) << "closing returns to the progress look";
+    EXPECT_FALSE(w.popup().isCheckSuccess);
+
+    w.Watched("watchVideoUnlockHat_id_6", 0);
+    w.guns().ShowNotifyProcessItemCostume(6, 8);
+    EXPECT_EQ(w.popup().txtTitle->text, "You have reached half the goal. Please continue it. ");
+    w.popup().Close();
+    w.guns().ShowNotifyProcessItemCostume(6, 9); // no such part kind
+    EXPECT_TRUE(w.popup().isOpened);
+    EXPECT_FALSE(w.popup().isCheckSuccess);
+}
+
+} // namespace
+} // namespace shop_test
