@@ -12,6 +12,7 @@
 #include "core/price_item_shop.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/store/preference_store.hpp"
+#include "match/game_controller.hpp"
 #include "screens/form_menu.hpp"
 #include "services/cc_interface.hpp"
 #include "shop/form_select_gun.hpp"
