@@ -45,6 +45,11 @@ void World::Advance(double seconds) {
     while (plat::Time::NowMicros() < target) scene_->Step(kStep);
 }
 
+void World::ResetScene() {
+    scene_.reset();
+    scene_ = std::make_unique<plat::Scene>();
+}
+
 void World::ReopenPrefs() {
     plat::PlayerPrefs::Use(nullptr);
     const auto path = prefs_->Path();

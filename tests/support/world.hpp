@@ -40,6 +40,8 @@ public:
     plat::PreferenceStore& prefs() { return *prefs_; }
     // Closes and reopens the store on the same file, as a relaunch would.
     void ReopenPrefs();
+    // Drops the scene and starts an empty one, in which a relaunch builds the game again.
+    void ResetScene();
     const std::filesystem::path& dataDir() const { return dataDir_; }
     plat::LogCapture& log() { return log_; }
     void ScriptRandom(std::vector<double> values) { plat::Random::Script(std::move(values)); }
