@@ -1,14 +1,20 @@
 #include "screens/autoplay_screens.hpp"
 
+#include "core/config_manager.hpp"
 #include "match/autoplay.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/input.hpp"
 #include "screens/form_base.hpp"
 #include "screens/game_scene.hpp"
+#include "screens/screen_lookup.hpp"
+#include "shop/form_shop.hpp"
+#include "shop/item_shop.hpp"
+#include "shop/popup_buy_costume.hpp"
 
 namespace {
 // The result screen's sequence: results at 1 s, then the prompts and offers 0.3 s later.
@@ -24,6 +30,8 @@ void ScreensAutoplay::Update() {
         top_ = top;
         onTopFor_ = 0;
         if (top != "FormSelectMap") mapPicked_ = false;
+        if (top == "FormMenu") wantShop_ = ++menuArrivals_ % 2 == 0;
+        if (top == "FormShop" && shopRow_.empty()) shopStage_ = 0; // a new visit (back from the buy popup goes on)
     }
     onTopFor_ += plat::Time::unscaledDeltaTime();
     // The playfield belongs to the match autoplayer.
@@ -48,11 +56,26 @@ bool ScreensAutoplay::PressScreenButton(const std::string& form) {
     onTopFor_ = 0; // the next press waits as long again
     if (form == "FormSelectMap") mapPicked_ = true;
     if (form == "FormGameOver") ++resultsLeft_;
+    if (form == "FormMenu" && wantShop_) {
+        wantShop_ = false;
+        ++shopVisits;
+    }
+    if (form == "FormShop") {
+        if (shopStage_ == 3) shopRow_.clear();
+        shopStage_ = shopStage_ == 3 ? 0 : shopStage_ + 1;
+    }
     return true;
 }
 
 std::string ScreensAutoplay::ScreenButton(const std::string& top) {
-    if (top == "FormMenu") return "Canvas/FormMenu/btnPlay";
+    if (top == "FormMenu") return wantShop_ ? "Canvas/FormMenu/ColumnRight/btnShop" : "Canvas/FormMenu/btnPlay";
+    if (top == "FormShop") return ShopButton();
+    if (top == "PopupBuyCostume") {
+        const FormShop* shop = Screens::Find<FormShop>(scene());
+        const PopupBuyCostume* popup = shop ? shop->popupBuyCostume.get() : nullptr;
+        const bool canBuy = popup && popup->btnBuyInShop && popup->btnBuyInShop->gameObject().activeSelf();
+        return canBuy ? "Canvas/PopupBuyCostume/panel/btnBuyInShop" : "Canvas/PopupBuyCostume/panel/btnX";
+    }
     if (top == "FormSelectGun") return "Canvas/FormSelectGun/btnPlay";
     if (top == "FormSelectMap")
         return mapPicked_ ? "Canvas/FormSelectMap/btnPlay" : "Canvas/FormSelectMap/Maps/btnMap8"; // the random choice
@@ -65,6 +88,36 @@ std::string ScreensAutoplay::ScreenButton(const std::string& top) {
     // Screens that open over the road (the tutorial, the login reward, prompts and offers) are
     // left by their one button.
     return "Canvas/" + top + "/btnClose";
+}
+
+std::string ScreensAutoplay::ShopButton() {
+    static const std::string kBack = "Canvas/FormShop/btnBack";
+    FormShop* shop = Screens::Find<FormShop>(scene());
+    const ConfigManager* store = ConfigManager::instance;
+    if (!shop || !store) return kBack;
+    if (shopStage_ == 0) {
+        // The first affordable item for sale on the first two lines of a costume tab, which show
+        // without scrolling.
+        shopRow_.clear();
+        for (ItemCategory c : ItemCatalogue::Categories()) {
+            if (c == ItemCategory::Gun || c == ItemCategory::FullCostume) continue;
+            const auto& rows = shop->Rows(c);
+            for (size_t i = 0; i < rows.size() && i < 2 * ShopContent::kColumns; ++i) {
+                const ItemShop* row = rows[i].get();
+                if (!row || row->isNotBuy || !row->btnBuy || !row->btnBuy->gameObject().activeSelf()) continue;
+                const int price = row->ShownPrice();
+                if (price <= 0 || price > store->Coin() || row->isBuybyGem) continue;
+                shopRow_ = "Canvas/FormShop/Lists/lst" + std::string(ItemCatalogue::CategoryName(c)) + "/Content/item" +
+                           std::to_string(i);
+                return "Canvas/FormShop/Tabs/btnTab" + std::to_string(ItemCatalogue::ShopTab(c));
+            }
+        }
+        shopStage_ = 3;
+        return kBack;
+    }
+    if (shopStage_ == 1 && !shopRow_.empty()) return shopRow_ + "/btnSelect";
+    if (shopStage_ == 2 && !shopRow_.empty()) return shopRow_ + "/btnBuy";
+    return kBack;
 }
 
 bool ScreensAutoplay::Click(const std::string& path) {

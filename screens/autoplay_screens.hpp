@@ -2,8 +2,10 @@
 // --autoplay's hand on the screens: it walks the road the way a person does, only through taps on
 // buttons (queued on the scene's input system, so every press goes through hit testing like a real
 // one). It skips the tutorial, leaves the screens that open over the road by their one button,
-// presses Play on the menu, on gun selection and on map selection, and on the result screen plays again or goes back
-// to the menu, in turn. It presses on the screen opened last; when another screen covers that
+// presses Play on the menu, on gun selection and on map selection, every other time it is back on
+// the menu first visits the shop and buys an item it can afford (a tab, the item, its buy, the
+// popup's buy, then back), and on the result screen plays again or goes back to the menu, in
+// turn. It presses on the screen opened last; when another screen covers that
 // one's button, on the one below. During a match it leaves the playfield to the match autoplayer
 // (match/autoplay.hpp), which shoots the enemies; misses and the enemies' shots end the match.
 #include <cstdint>
@@ -21,6 +23,7 @@ public:
 
     // Every press made, as "click <path>", for the log and for tests.
     std::vector<std::string> actions;
+    int shopVisits = 0; // visits of the shop so far
 
     void Update() override;
 
@@ -28,6 +31,9 @@ private:
     // Presses the button that leaves or advances `form`; false when a tap would not reach it.
     bool PressScreenButton(const std::string& form);
     std::string ScreenButton(const std::string& form);
+    // The next press of a shop visit: tab, row, its buy button; back once done or when nothing is
+    // affordable.
+    std::string ShopButton();
     // Queues a tap on the element at `path` when a tap would reach it; false otherwise.
     bool Click(const std::string& path);
 
@@ -38,6 +44,10 @@ private:
     float onTopFor_ = 0;       // seconds it has been on top
     bool mapPicked_ = false;   // the random map was chosen on this visit of map selection
     int resultsLeft_ = 0;      // result screens left by their exits so far
+    int menuArrivals_ = 0;     // times the menu came on top
+    bool wantShop_ = false;    // this time on the menu, the shop first
+    int shopStage_ = 0;        // 0 pick, 1 row, 2 buy, 3 back
+    std::string shopRow_;      // the path of the row being bought
 };
 
 // Puts the player on its own object in the scene.

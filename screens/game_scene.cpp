@@ -62,6 +62,7 @@
 #include "shop/popup_show_notify.hpp"
 #include "shop/popup_show_special.hpp"
 #include "shop/shop_links.hpp"
+#include "shop/shop_state.hpp"
 
 namespace {
 
@@ -231,6 +232,7 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
         {"popups", [where] { return plat::Json(OpenPopups(*where)); }},
         {"buttons", [where] { return plat::Json(plat::ClickableButtonPaths(*where)); }},
         {"store", [] { return StoreSnapshot(); }},
+        {"shop", [where] { return ShopState(*where); }},
     };
     return out;
 }

@@ -84,6 +84,22 @@ TEST_F(AppRun, HeadlessRunWritesItsScreenshot) {
     EXPECT_NE(ReadAll(dir / "data" / "game.log").find("screenshot out.png"), std::string::npos);
 }
 
+TEST_F(AppRun, TheStateDumpShowsTheShopsTabSelectionsAndToBuyCount) {
+    // The menu takes input from 4.05 s; the shop fades in over 0.3 s after the menu's 0.3 s.
+    Write("shop.txt", "4.5 click Canvas/FormMenu/ColumnRight/btnShop\n"
+                      "5.3 click Canvas/FormShop/Tabs/btnTab8\n"
+                      "5.5 click Canvas/FormShop/Lists/lsthat/Content/item4/btnSelect\n");
+    const Outcome o = Run("--headless --seconds 6 --input shop.txt --dump-state");
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto json = plat::ParseJson(o.out, "stdout");
+    ASSERT_TRUE(json) << o.out;
+    const plat::Json& shop = json->at("shop");
+    EXPECT_EQ(shop.at("open"), true);
+    EXPECT_EQ(shop.at("tab"), 8);
+    EXPECT_EQ(shop.at("selections").at("hat"), 4);
+    EXPECT_EQ(shop.at("toBuy"), 1);
+}
+
 TEST_F(AppRun, SizeSetsTheScreenItsRatioClassAndWhereClicksLand) {
     // The menu takes input from 4.05 s; its play button opens gun selection.
     Write("play.txt", "4.5 click Canvas/FormMenu/btnPlay\n");

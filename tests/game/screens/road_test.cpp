@@ -193,6 +193,9 @@ TEST(Road, TheAutoplayerPlaysTheRoadThroughTheScreens) {
     EXPECT_GE(count("click Canvas/FormGameOver/obj_Data/btnPlayAgain"), 1);
     EXPECT_GE(count("click Canvas/FormGameOver/obj_Data/btnMenu"), 1);
     EXPECT_GE(w.store().MatchPlayed(), 3) << "misses and the enemies' shots end the matches";
+    EXPECT_GE(player.shopVisits, 1) << "now and then the shop between matches";
+    EXPECT_GE(count("click Canvas/PopupBuyCostume/panel/btnBuyInShop"), 1);
+    EXPECT_GE(w.store().TimesBuyItems(), 1) << "an affordable item bought";
     EXPECT_GT(plat::PlayerPrefs::GetInt("keyHightScore", 0), 0);
     // The screens' hand leaves the playfield to the match's.
     EXPECT_EQ(std::count_if(player.actions.begin(), player.actions.end(),

@@ -4,7 +4,9 @@
 
 #include "match/character_item.hpp"
 #include "platform/anim/skeleton_graphic.hpp"
+#include "screens/form_select_map.hpp"
 #include "screens/form_tutorial.hpp"
+#include "screens/popup_unlock_map.hpp"
 #include "tests/game/shop/shop_world.hpp"
 
 namespace shop_test {
@@ -182,6 +184,23 @@ TEST(ShopBrowsing, ThePreviewWearsTheSelection) {
     w.OpenShop();
     w.shop().SelectShirt(4);
     EXPECT_EQ(w.shop().charItem->GetComponent<plat::SkeletonGraphic>()->skeleton().GetAttachment("Shirt"), "Shirt4");
+}
+
+TEST(ShopBrowsing, TheUnlockWeaponButtonOpensTheWeaponVariantOfTheMapsUnlockPopup) {
+    for (const int granted : {0, 1}) {
+        SCOPED_TRACE(granted);
+        ShopWorld w({{"UnlockWeaponPaint", granted}});
+        w.OpenShop();
+        EXPECT_EQ(w.shop().btnVideoUnlockWeapon->gameObject().activeSelf(), granted == 0);
+    }
+    ShopWorld w;
+    w.OpenShop();
+    PopupUnlockMap& popup = *w.hub().formSelectMap->popupUnlockMap;
+    w.shop().WatchVideoToUnlockWeapon();
+    EXPECT_TRUE(popup.isOpened);
+    EXPECT_TRUE(popup.btnUnlockWeapon->gameObject().activeSelf());
+    popup.WatchVideoToOpenWeapon();
+    EXPECT_EQ(w.LastVideo(), 9);
 }
 
 } // namespace

@@ -1,0 +1,63 @@
+// Opening the costume shop (every row's price label and video progress, the selections from the
+// equipped items and the dressed preview) and one tab switch, per operation, in the whole game
+// scene: a slow row rendering shows up here.
+#include <benchmark/benchmark.h>
+
+#include "platform/anim/tween.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/store/preference_store.hpp"
+#include "screens/game_manager.hpp"
+#include "screens/game_scene.hpp"
+#include "shop/form_shop.hpp"
+
+namespace {
+
+constexpr plat::Micros kStep = 16667;
+
+struct Game {
+    plat::PreferenceStore prefs{plat::PreferenceStore::InMemory};
+    plat::Scene scene;
+    GameScene game;
+    Game() {
+        plat::Log::SetEchoLevel(plat::LogLevel::Error);
+        plat::PlayerPrefs::Use(&prefs);
+        plat::Random::InitState(7);
+        plat::GameRandom::Seed(7);
+        prefs.SetInt("TutorialStep", 25);
+        prefs.SetInt("hasGiftDaily", 1);
+        game = BuildGameScene(scene);
+        scene.Load();
+        for (int i = 0; i < 300; ++i) scene.Step(kStep); // start-up: the menu stands open
+    }
+    ~Game() { plat::PlayerPrefs::Use(nullptr); }
+    FormShop& shop() { return *game.hub->formShop; }
+};
+
+void BM_OpenShop(benchmark::State& state) {
+    Game g;
+    for (auto _ : state) {
+        g.shop().Open();
+        state.PauseTiming();
+        plat::Tweens::KillAll(); // the fades that each opening starts
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenShop)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopTabSwitch(benchmark::State& state) {
+    Game g;
+    g.shop().Open();
+    int tab = 0;
+    for (auto _ : state) {
+        tab = (tab + 1) % 9; // the category tabs (the costume tab parks the selections)
+        g.shop().SelectShopItem(tab);
+        state.PauseTiming();
+        plat::Tweens::KillAll(); // the tab icons' scales
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShopTabSwitch)->Unit(benchmark::kMicrosecond);
+
+} // namespace
