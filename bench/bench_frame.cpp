@@ -1,4 +1,5 @@
-// One frame step of a busy scene: 1,000 updating behaviours, 200 live routines, a bus of 100.
+// One frame step of a busy scene: 1,000 updating behaviours, 200 live routines, a bus of 100;
+// and a frame that destroys 300 objects with their routines and subscriptions in such a scene.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/participant.hpp"
@@ -43,5 +44,39 @@ void BM_FrameStep(benchmark::State& state) {
     for (auto _ : state) scene.Step(16667);
 }
 BENCHMARK(BM_FrameStep);
+
+// A burst of short-lived objects, each with a waiting routine and a subscription, all destroyed
+// in one frame among 2,000 objects that stay.
+struct Burst : plat::Participant {
+    void Awake() override {
+        Subscribe("pauseGame", [] {});
+        StartCoroutine(Loop());
+    }
+    plat::Routine Loop() {
+        for (;;) co_await plat::Wait(0.05f);
+    }
+};
+
+void BM_DestroyBurst(benchmark::State& state) {
+    plat::Scene scene;
+    for (int i = 0; i < 1800; ++i) scene.CreateObject("mover").AddComponent<Mover>();
+    for (int i = 0; i < 200; ++i) scene.CreateObject("listener").AddComponent<Listener>();
+    scene.Load();
+    std::vector<plat::GameObject*> burst;
+    for (auto _ : state) {
+        state.PauseTiming();
+        burst.clear();
+        for (int i = 0; i < 300; ++i) {
+            plat::GameObject& o = scene.CreateObject("burst");
+            o.AddComponent<Burst>();
+            burst.push_back(&o);
+        }
+        scene.Step(16667);
+        state.ResumeTiming();
+        for (auto* o : burst) scene.Destroy(*o);
+        scene.Step(16667);
+    }
+}
+BENCHMARK(BM_DestroyBurst);
 
 } // namespace

@@ -73,12 +73,14 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroyed_ = false;
+    bool forgotten_ = false; // its object is being destroyed: its routines and invokes have ended
     std::unordered_map<std::string, std::function<void()>> methods_;
     std::vector<std::function<void()>> staticClearers_;
 };

@@ -44,7 +44,6 @@ void Bus::Forget(const Behaviour& participant) {
     for (auto& [name, list] : byName_) {
         for (auto& s : list)
             if (s->participant == &participant) s->ended = true;
-        if (depth_ == 0) std::erase_if(list, [](const auto& s) { return s->ended; });
     }
     std::erase_if(pending_, [&](const Subscription& s) { return s.participant == &participant; });
 }
@@ -63,8 +62,13 @@ void Bus::Send(const std::string& name, const std::string& text) {
     if (depth_ == 0) FlushPending();
 }
 
-void Bus::FlushPending() {
+void Bus::Sweep() {
+    if (depth_ > 0) return;
     for (auto& [name, list] : byName_) std::erase_if(list, [](const auto& s) { return s->ended || s->alive.expired(); });
+}
+
+void Bus::FlushPending() {
+    Sweep();
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& s : pending) Add(std::move(s));

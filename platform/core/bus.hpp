@@ -25,8 +25,11 @@ public:
     void Send(const std::string& name, const std::string& text = "");
 
     bool IsSubscribed(const Behaviour& participant, const std::string& name) const;
-    // Ends every subscription of a participant (its object is being destroyed).
+    // Ends every subscription of a participant (its object is being destroyed); they leave the
+    // lists at the next sweep.
     void Forget(const Behaviour& participant);
+    // Takes the ended subscriptions out, one pass over the lists (not during a delivery).
+    void Sweep();
     void Clear();
 
 private:

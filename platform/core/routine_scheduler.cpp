@@ -39,6 +39,14 @@ void RoutineScheduler::Resume(Record& r) {
     if (r.frame.done()) r.finished = true;
 }
 
+bool RoutineScheduler::Ended(const Record& r) {
+    return r.cancelled || r.finished || r.alive.expired() || r.owner->forgotten_;
+}
+
+bool RoutineScheduler::Ended(const PendingInvoke& inv) {
+    return inv.cancelled || inv.alive.expired() || inv.owner->forgotten_;
+}
+
 bool RoutineScheduler::Due(const Record& r) const {
     const auto& w = r.frame.promise().wake;
     if (Time::frameCount() <= w.afterFrame) return false;
@@ -67,12 +75,12 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return std::any_of(records_.begin(), records_.end(),
-                       [&](const auto& r) { return r->id == handle.id && !r->cancelled && !r->finished; });
+                       [&](const auto& r) { return r->id == handle.id && !Ended(*r); });
 }
 
 size_t RoutineScheduler::liveCount() const {
     return static_cast<size_t>(
-        std::count_if(records_.begin(), records_.end(), [](const auto& r) { return !r->cancelled && !r->finished; }));
+        std::count_if(records_.begin(), records_.end(), [](const auto& r) { return !Ended(*r); }));
 }
 
 void RoutineScheduler::RunDueRoutines() {
@@ -80,7 +88,7 @@ void RoutineScheduler::RunDueRoutines() {
     snapshot.reserve(records_.size());
     for (auto& r : records_) snapshot.push_back(r.get());
     for (Record* r : snapshot) {
-        if (r->cancelled || r->finished || r->alive.expired()) continue;
+        if (Ended(*r)) continue;
         if (Due(*r)) Resume(*r);
     }
     Sweep();
@@ -88,14 +96,22 @@ void RoutineScheduler::RunDueRoutines() {
 
 void RoutineScheduler::Sweep() {
     if (running_ > 0) return;
-    auto dead = [](const std::unique_ptr<Record>& r) { return r->cancelled || r->finished || r->alive.expired(); };
-    // Destroying a frame runs its locals' destructors, which may stop further routines: loop until stable.
+    // One pass takes the ended routines out; destroying their frames runs their locals'
+    // destructors, which may stop further routines: then one more pass, until none ends.
     for (;;) {
-        auto it = std::find_if(records_.begin(), records_.end(), dead);
-        if (it == records_.end()) break;
-        std::unique_ptr<Record> rec = std::move(*it);
-        records_.erase(it);
-        rec->frame.destroy();
+        std::vector<std::unique_ptr<Record>> ended;
+        auto kept = records_.begin();
+        for (auto& r : records_) {
+            if (Ended(*r))
+                ended.push_back(std::move(r));
+            else if (&*kept == &r)
+                ++kept;
+            else
+                *kept++ = std::move(r);
+        }
+        records_.erase(kept, records_.end());
+        if (ended.empty()) return;
+        for (auto& rec : ended) rec->frame.destroy();
     }
 }
 
@@ -112,19 +128,19 @@ void RoutineScheduler::CancelInvoke(const Behaviour& owner, const std::string* m
 
 bool RoutineScheduler::IsInvoking(const Behaviour& owner, const std::string& method) const {
     return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& inv) {
-        return inv->owner == &owner && inv->method == method && !inv->cancelled;
+        return inv->owner == &owner && inv->method == method && !Ended(*inv);
     });
 }
 
 void RoutineScheduler::RunDueInvokes() {
     std::vector<PendingInvoke*> due;
     for (auto& inv : invokes_)
-        if (!inv->cancelled && Time::frameCount() > inv->afterFrame && Time::NowMicros() >= inv->due)
+        if (!Ended(*inv) && Time::frameCount() > inv->afterFrame && Time::NowMicros() >= inv->due)
             due.push_back(inv.get());
     std::sort(due.begin(), due.end(),
               [](auto* a, auto* b) { return a->due != b->due ? a->due < b->due : a->seq < b->seq; });
     for (PendingInvoke* inv : due) {
-        if (inv->cancelled) continue;
+        if (Ended(*inv)) continue;
         auto owner = inv->alive.lock();
         if (!owner) {
             inv->cancelled = true;
@@ -138,13 +154,10 @@ void RoutineScheduler::RunDueInvokes() {
         }
         owner->CallMethod(inv->method);
     }
-    std::erase_if(invokes_, [](const auto& inv) { return inv->cancelled; });
+    std::erase_if(invokes_, [](const auto& inv) { return Ended(*inv); });
 }
 
-void RoutineScheduler::ForgetOwner(const Behaviour& owner) {
-    StopAll(owner);
-    CancelInvoke(owner, nullptr);
-}
+void RoutineScheduler::ForgetOwner(Behaviour& owner) { owner.forgotten_ = true; }
 
 void RoutineScheduler::Clear() {
     for (auto& r : records_) r->cancelled = true;

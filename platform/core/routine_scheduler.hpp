@@ -33,10 +33,11 @@ public:
 
     void RunDueRoutines();
     void RunDueInvokes();
-    // Frees the frames of routines that ended, when no routine step is on the stack.
+    // Frees the frames of routines that ended, in one pass, when no routine step is on the stack.
     void Sweep();
-    // Ends everything of a behaviour that is being destroyed.
-    void ForgetOwner(const Behaviour& owner);
+    // Ends everything of a behaviour that is being destroyed, at once and without a search: its
+    // routines and invokes count as ended from now on and leave the lists at the next sweep.
+    void ForgetOwner(Behaviour& owner);
     void Clear();
 
 private:
@@ -60,6 +61,8 @@ private:
     };
     void Resume(Record& r);
     bool Due(const Record& r) const;
+    static bool Ended(const Record& r);
+    static bool Ended(const PendingInvoke& inv);
 
     Scene& scene_;
     std::vector<std::unique_ptr<Record>> records_; // start order

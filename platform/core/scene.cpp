@@ -201,11 +201,18 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::FlushDestroyed() {
+    if (destroyQueue_.empty()) return;
     while (!destroyQueue_.empty()) {
         auto queue = std::exchange(destroyQueue_, {});
         for (auto* o : queue)
             if (!o->gone_) DestroyNow(*o);
     }
+    // Every list lets go of the dead in one pass; the frames of their routines go before their owners do.
+    routines_.Sweep();
+    bus_.Sweep();
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+    std::erase_if(pendingAwake_, [](Behaviour* b) { return b->destroyed_; });
+    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->gone_; });
 }
 
 void Scene::DestroyNow(GameObject& object) {
@@ -228,10 +235,6 @@ void Scene::DestroyNow(GameObject& object) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
     object.parent_ = nullptr;
     for (auto* o : subtree) o->gone_ = true;
-    routines_.Sweep(); // frames of the doomed routines go before their owners do
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
-    std::erase_if(pendingAwake_, [](Behaviour* b) { return b->destroyed_; });
-    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->gone_; });
 }
 
 GameObject* Scene::FindPath(std::string_view path) const { return detail::FindByPath(roots_, path); }

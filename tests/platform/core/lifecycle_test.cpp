@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/participant.hpp"
+#include "platform/core/routine_scheduler.hpp"
 #include "tests/platform/core/recorder.hpp"
 #include "tests/support/world.hpp"
 
@@ -107,6 +109,61 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
                                      "child.OnDisable", "victim.OnDestroy", "child.OnDestroy"));
     EXPECT_FALSE(handle);
     EXPECT_EQ(world.scene().FindPath("victim"), nullptr);
+}
+
+// What the destroyed objects saw in their OnDestroy.
+struct Farewells {
+    int said = 0, stillRunning = 0, stillInvoking = 0, ticks = 0, heard = 0;
+};
+
+// A participant with a routine, a repeating invoke and a subscription.
+struct Busy : plat::Participant {
+    Farewells* farewells = nullptr;
+    plat::RoutineHandle loop;
+    void Awake() override {
+        Subscribe("ping", [this] { ++farewells->heard; });
+        RegisterMethod("Tick", [this] { ++farewells->ticks; });
+        InvokeRepeating("Tick", 0.01f, 0.01f);
+        loop = StartCoroutine(Loop());
+    }
+    plat::Routine Loop() {
+        for (;;) co_await plat::NextFrame();
+    }
+    void OnDestroy() override {
+        ++farewells->said;
+        if (scene().routines().IsRunning(loop)) ++farewells->stillRunning;
+        if (IsInvoking("Tick")) ++farewells->stillInvoking;
+    }
+};
+
+TEST_F(Lifecycle, ObjectsDestroyedTogetherTakeTheirRoutinesInvokesAndSubscriptionsInOneFrame) {
+    Farewells kept, gone;
+    auto& keeper = world.Create("keeper").AddComponent<Busy>();
+    keeper.farewells = &kept;
+    std::vector<plat::GameObject*> doomed;
+    for (int i = 0; i < 40; ++i) {
+        auto& o = world.Create("doomed");
+        o.AddComponent<Busy>().farewells = &gone;
+        doomed.push_back(&o);
+    }
+    world.Load();
+    world.Step();
+    ASSERT_EQ(world.scene().routines().liveCount(), 41u);
+    for (auto* o : doomed) world.scene().Destroy(*o);
+    world.Step();
+    EXPECT_EQ(gone.said, 40);
+    EXPECT_EQ(gone.stillRunning, 0) << "a dying object's routine has ended before its OnDestroy";
+    EXPECT_EQ(gone.stillInvoking, 0);
+    EXPECT_EQ(world.scene().objectCount(), 1u);
+    EXPECT_EQ(world.scene().routines().liveCount(), 1u);
+    const int ticks = gone.ticks;
+    world.scene().bus().Send("ping");
+    world.Step(3);
+    EXPECT_EQ(gone.heard, 0);
+    EXPECT_EQ(gone.ticks, ticks);
+    EXPECT_EQ(kept.heard, 1);
+    EXPECT_TRUE(keeper.IsInvoking("Tick"));
+    EXPECT_TRUE(world.scene().routines().IsRunning(keeper.loop));
 }
 
 struct Singleton : plat::Behaviour {
