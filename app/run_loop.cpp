@@ -27,6 +27,7 @@
 #include "platform/store/data_folder_lock.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/screen.hpp"
+#include "screens/platform_names.hpp"
 #include "shop/item_icons.hpp"
 
 namespace app {
@@ -221,7 +222,9 @@ int RunGame(const Options& options, const WindowTestSeams& seams) {
     auto input = LoadInput(options.inputFile);
     if (!input) return 2;
 
-    const std::filesystem::path dataDir = options.dataDir.empty() ? plat::DefaultDataDir() : options.dataDir;
+    PlatformNames::Register();
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? plat::DefaultDataDir(PlatformNames::kDataFolder) : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     // A second game on this folder would write the first one's save (and turn over its log).

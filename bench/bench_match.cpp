@@ -16,6 +16,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
+#include "screens/platform_names.hpp"
 
 namespace {
 
@@ -31,6 +32,7 @@ void Fill(plat::Scene& scene, GameController& gc) {
 }
 
 void BM_BusyMatchFrame(benchmark::State& state) {
+    PlatformNames::Register();
     plat::Log::SetEchoLevel(plat::LogLevel::Error);
     plat::PreferenceStore prefs(plat::PreferenceStore::InMemory);
     plat::PlayerPrefs::Use(&prefs);

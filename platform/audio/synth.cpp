@@ -69,23 +69,24 @@ std::vector<std::int16_t> Music(std::uint32_t h) {
     });
 }
 
-bool Has(const std::string& lower, std::initializer_list<const char*> words) {
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return lower.find(w) != std::string::npos; });
+std::vector<KindWords>& Table() {
+    static std::vector<KindWords> table;
+    return table;
+}
+
+bool Has(const std::string& lower, const std::vector<std::string>& words) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return lower.find(w) != std::string::npos; });
 }
 
 } // namespace
 
+void SetKindWords(std::vector<KindWords> table) { Table() = std::move(table); }
+
 Kind KindOf(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (Has(lower, {"music", "bgm"})) return Kind::Music;
-    if (Has(lower, {"click", "btn", "button", "tap"})) return Kind::Click;
-    if (Has(lower, {"gun", "shot", "shoot", "pistol", "fire", "paint", "ice", "bullet", "rifle"})) return Kind::Shot;
-    if (Has(lower, {"coin", "gem", "purchase", "reward", "gift", "success", "yeah"})) return Kind::Coin;
-    if (Has(lower, {"miss", "notenough", "fail"})) return Kind::Miss;
-    if (Has(lower, {"die", "death", "dead", "gameover", "laugh", "hehe"})) return Kind::Die;
-    if (Has(lower, {"reload", "select", "weapon", "equip", "paper"})) return Kind::Reload;
-    if (Has(lower, {"count", "beep", "note"})) return Kind::Beep;
+    for (const KindWords& row : Table())
+        if (Has(lower, row.words)) return row.kind;
     return Kind::Tone;
 }
 

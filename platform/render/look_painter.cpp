@@ -203,21 +203,36 @@ bool Arrow(float x, float y) {
     return InPolygon(x, y, pts, 7);
 }
 
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+}
+
 using Shape = bool (*)(float, float);
 
-Shape PickShape(const std::string& lower) {
-    struct Word {
-        const char* word;
-        Shape shape;
-    };
-    static const Word words[] = {{"coin", Circle},   {"star", Star},        {"heart", Heart}, {"lock", Lock},
-                                 {"close", Cross},   {"exit", Cross},       {"play", Triangle}, {"pause", PauseBars},
-                                 {"sound", Note},    {"music", Note},       {"gear", Gear},   {"setting", Gear},
-                                 {"gem", Diamond},   {"diamond", Diamond},  {"arrow", Arrow}, {"back", Arrow}};
-    for (const auto& w : words)
-        if (lower.find(w.word) != std::string::npos) return w.shape;
+Shape ShapeOf(Glyph glyph) {
+    switch (glyph) {
+    case Glyph::Circle: return Circle;
+    case Glyph::Star: return Star;
+    case Glyph::Heart: return Heart;
+    case Glyph::Lock: return Lock;
+    case Glyph::Cross: return Cross;
+    case Glyph::Triangle: return Triangle;
+    case Glyph::PauseBars: return PauseBars;
+    case Glyph::Note: return Note;
+    case Glyph::Gear: return Gear;
+    case Glyph::Diamond: return Diamond;
+    case Glyph::Arrow: return Arrow;
+    }
+    return Circle;
+}
+
+// The registered glyph of the name, else one of four picked by the name.
+Shape PickShape(std::string_view spriteName) {
+    if (const std::optional<Glyph> glyph = GlyphOf(spriteName)) return ShapeOf(*glyph);
     static const Shape fallback[] = {Circle, Diamond, Star, Triangle};
-    return fallback[std::hash<std::string>{}(lower) % 4];
+    return fallback[std::hash<std::string>{}(Lower(spriteName)) % 4];
 }
 
 void PaintIcon(Canvas& c, Shape shape, Rgb base) {
@@ -241,12 +256,6 @@ void PaintIcon(Canvas& c, Shape shape, Rgb base) {
             const float fill = outer ? static_cast<float>(inner) / static_cast<float>(outer) : 0;
             c.Set(x, y, Argb(Mix(Scale(base, 0.45f), base, fill), alpha));
         }
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return out;
 }
 
 // ---- shape looks: the source's shapes, fitted into the picture with a small margin.
@@ -326,7 +335,7 @@ SDL_Surface* PaintLook(std::string_view spriteName, int w, int h, const ShapeLoo
     case LookKind::Button: PaintPanel(canvas, base, 0.3f, true); break;
     case LookKind::Icon: {
         const std::vector<SlotShape> own = shapes ? shapes(spriteName) : std::vector<SlotShape>{};
-        if (own.empty()) PaintIcon(canvas, PickShape(Lower(spriteName)), base);
+        if (own.empty()) PaintIcon(canvas, PickShape(spriteName), base);
         else PaintShapes(canvas, own);
         break;
     }

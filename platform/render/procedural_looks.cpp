@@ -44,34 +44,55 @@ Color FromHsv(float h, float s, float v) {
     return {r + m, g + m, b + m, 1};
 }
 
-bool IsBackgroundName(std::string_view lowerLast) {
-    if (lowerLast.find("background") != std::string_view::npos) return true;
-    if (lowerLast.size() < 3 || lowerLast.substr(0, 2) != "bg") return false;
-    return std::all_of(lowerLast.begin() + 2, lowerLast.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+LookNames& Names() {
+    static LookNames names;
+    return names;
 }
 
-constexpr std::string_view kGlyphWords[] = {"coin", "star", "heart", "lock", "close", "exit", "play", "pause",
-                                            "sound", "music", "gear", "setting", "gem", "diamond", "arrow", "back"};
+bool IsDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool IsBackgroundName(const std::string& lower, std::string_view lowerLast) {
+    if (lowerLast.find("background") != std::string_view::npos) return true;
+    return std::any_of(Names().backgroundPrefixes.begin(), Names().backgroundPrefixes.end(), [&](const std::string& prefix) {
+        const std::string p = Lower(prefix);
+        return lower.size() > p.size() && lower.compare(0, p.size(), p) == 0 && IsDigits(std::string_view(lower).substr(p.size()));
+    });
+}
 
 } // namespace
+
+void SetLookNames(LookNames names) {
+    for (auto& [word, glyph] : names.glyphWords) word = Lower(word);
+    for (auto& [word, colour] : names.colourWords) word = Lower(word);
+    Names() = std::move(names);
+}
 
 LookKind ClassifySprite(std::string_view spriteName) {
     const std::string lower = Lower(spriteName);
     const std::string last(LastPart(lower));
     if (last.empty() || last == "white" || last == "square" || last == "pixel") return LookKind::Plain;
-    if (IsBackgroundName(last)) return LookKind::Background;
+    if (IsBackgroundName(lower, last)) return LookKind::Background;
     if (lower.find("btn") != std::string::npos || lower.find("button") != std::string::npos) return LookKind::Button;
     if (lower.find("icon") != std::string::npos) return LookKind::Icon;
-    for (auto word : kGlyphWords)
+    for (const auto& [word, glyph] : Names().glyphWords)
         if (last.find(word) != std::string::npos) return LookKind::Icon;
     return LookKind::Panel;
+}
+
+std::optional<Glyph> GlyphOf(std::string_view spriteName) {
+    const std::string lower = Lower(spriteName);
+    for (const auto& [word, glyph] : Names().glyphWords)
+        if (lower.find(word) != std::string::npos) return glyph;
+    return std::nullopt;
 }
 
 Color LookColor(std::string_view spriteName) {
     if (ClassifySprite(spriteName) == LookKind::Plain) return {1, 1, 1, 1};
     const std::string lower = Lower(spriteName);
-    if (lower.find("coin") != std::string::npos) return {0.98f, 0.78f, 0.18f, 1};
-    if (lower.find("heart") != std::string::npos) return {0.9f, 0.2f, 0.28f, 1};
+    for (const auto& [word, colour] : Names().colourWords)
+        if (lower.find(word) != std::string::npos) return colour;
     const std::uint32_t h = Fnv1a(spriteName);
     return FromHsv(static_cast<float>(h % 360u), 0.45f + static_cast<float>((h >> 9) % 20u) / 100.f, 0.82f);
 }

@@ -23,11 +23,12 @@ void PlayerPrefs::Use(PreferenceStore* store) { current = store; }
 
 PreferenceStore& PlayerPrefs::Current() { return current ? *current : InMemoryStore(); }
 
-std::string DefaultDataDir() {
+std::string DefaultDataDir(std::string_view folderName) {
+    const std::string folder(folderName);
     if (const char* dir = NonEmptyEnv("GAME_DATA_DIR")) return dir;
-    if (const char* dir = NonEmptyEnv("XDG_DATA_HOME")) return std::string(dir) + "/stickshooter";
-    if (const char* home = NonEmptyEnv("HOME")) return std::string(home) + "/.local/share/stickshooter";
-    return "stickshooter";
+    if (const char* dir = NonEmptyEnv("XDG_DATA_HOME")) return std::string(dir) + "/" + folder;
+    if (const char* home = NonEmptyEnv("HOME")) return std::string(home) + "/.local/share/" + folder;
+    return folder;
 }
 
 } // namespace plat

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -95,9 +96,9 @@ private:
     std::unordered_set<std::string> unreadable_; // keys of rows skipped at load, not yet copied aside
 };
 
-// The folder for the game's saved data: $GAME_DATA_DIR, else $XDG_DATA_HOME/stickshooter,
-// else $HOME/.local/share/stickshooter (else ./stickshooter).
-std::string DefaultDataDir();
+// The folder for the game's saved data, `folderName` being the game's own: $GAME_DATA_DIR, else
+// $XDG_DATA_HOME/<folderName>, else $HOME/.local/share/<folderName> (else ./<folderName>).
+std::string DefaultDataDir(std::string_view folderName);
 
 // The store the game code uses. Until Use() is given one, an in-memory store answers.
 class PlayerPrefs {

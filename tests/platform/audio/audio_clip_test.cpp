@@ -16,19 +16,43 @@ using plat::AudioClips;
 
 namespace {
 
-TEST(SynthTest, NamesPickTheirKind) {
-    using plat::synth::Kind;
+using plat::synth::Kind;
+
+// Words of a made-up game, given up again after each test.
+class SynthTest : public ::testing::Test {
+protected:
+    SynthTest() {
+        plat::synth::SetKindWords({{Kind::Music, {"music", "loop"}},
+                                   {Kind::Click, {"click"}},
+                                   {Kind::Shot, {"laser"}},
+                                   {Kind::Coin, {"coin"}},
+                                   {Kind::Miss, {"miss"}},
+                                   {Kind::Die, {"die"}},
+                                   {Kind::Reload, {"reload"}},
+                                   {Kind::Beep, {"beep"}}});
+    }
+    ~SynthTest() override { plat::synth::SetKindWords({}); }
+};
+
+TEST_F(SynthTest, RegisteredWordsPickTheKindFirstRowFirst) {
     const std::pair<const char*, Kind> cases[] = {
-        {"btnClick", Kind::Click}, {"enemyPistol", Kind::Shot},    {"paintBall0", Kind::Shot},
-        {"coin", Kind::Coin},      {"miss", Kind::Miss},           {"gameOver", Kind::Die},
-        {"reload", Kind::Reload},  {"WeaponSelect", Kind::Reload}, {"sfxCountDown", Kind::Beep},
-        {"spinBGM", Kind::Music},  {"audioMusic", Kind::Music},    {"fight", Kind::Tone},
+        {"uiClick", Kind::Click}, {"LaserBlast", Kind::Shot}, {"coinPickup", Kind::Coin}, {"miss", Kind::Miss},
+        {"playerDie", Kind::Die}, {"reload", Kind::Reload}, {"countBeep", Kind::Beep},  {"menuLOOP", Kind::Music},
+        {"fight", Kind::Tone},    {"musicClick", Kind::Music},
     };
     for (auto [name, kind] : cases) EXPECT_EQ(plat::synth::KindOf(name), kind) << name;
 }
 
-TEST(SynthTest, PlaceholdersAreDeterministicDistinctAndAudible) {
-    const char* names[] = {"btnClick", "enemyPistol", "coin", "miss", "gameOver", "reload", "spinBGM", "fight"};
+TEST_F(SynthTest, WithoutRegisteredWordsEveryClipIsAShortTone) {
+    plat::synth::SetKindWords({});
+    for (const char* name : {"uiClick", "menuMusic", "coin"}) {
+        EXPECT_EQ(plat::synth::KindOf(name), Kind::Tone) << name;
+        EXPECT_NEAR(AudioClips::Synthesise(name)->length, 0.2f, 1e-3) << name;
+    }
+}
+
+TEST_F(SynthTest, PlaceholdersAreDeterministicDistinctAndAudible) {
+    const char* names[] = {"uiClick", "laserBlast", "coin", "miss", "playerDie", "reload", "menuMusic", "fight"};
     std::vector<std::shared_ptr<const AudioClip>> clips;
     for (const char* n : names) {
         auto a = AudioClips::Synthesise(n);
@@ -43,8 +67,8 @@ TEST(SynthTest, PlaceholdersAreDeterministicDistinctAndAudible) {
         clips.push_back(a);
     }
     // Music is a loop long enough not to nag, and clips of one kind still differ by name.
-    EXPECT_GE(AudioClips::Synthesise("spinBGM")->length, 4.0f);
-    EXPECT_NE(AudioClips::Synthesise("spinBGM")->samples, AudioClips::Synthesise("spinBGM2")->samples);
+    EXPECT_GE(AudioClips::Synthesise("menuMusic")->length, 4.0f);
+    EXPECT_NE(AudioClips::Synthesise("menuMusic")->samples, AudioClips::Synthesise("menuMusic2")->samples);
 }
 
 TEST(WavTest, EncodedClipsDecodeBack) {

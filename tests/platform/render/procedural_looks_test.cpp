@@ -17,26 +17,56 @@
 
 namespace {
 
+using plat::Glyph;
 using plat::LookKind;
 
-TEST(ProceduralLooks, NamesPickTheirKind) {
+constexpr plat::Color kGold{0.95f, 0.8f, 0.2f, 1};
+
+// The sprite words of a made-up game, given up again after each test.
+struct RegisteredNames {
+    RegisteredNames() {
+        plat::SetLookNames({.backgroundPrefixes = {"Maps/map"},
+                            .glyphWords = {{"coin", Glyph::Circle}, {"Star", Glyph::Star}, {"heart", Glyph::Heart},
+                                           {"lock", Glyph::Lock}, {"close", Glyph::Cross}, {"gem", Glyph::Diamond}},
+                            .colourWords = {{"coin", kGold}}});
+    }
+    ~RegisteredNames() { plat::SetLookNames({}); }
+};
+
+TEST(ProceduralLooks, NamesPickTheirKindByTheRegisteredWords) {
+    RegisteredNames names;
     const struct {
         const char* name;
         LookKind kind;
     } cases[] = {
         {"", LookKind::Plain},          {"white", LookKind::Plain},          {"UI/Square", LookKind::Plain},
-        {"BG/bg1", LookKind::Background}, {"BG/bg8", LookKind::Background},  {"bg12", LookKind::Background},
-        {"menu_background", LookKind::Background},
+        {"Maps/map1", LookKind::Background}, {"maps/MAP8", LookKind::Background}, {"Maps/map12", LookKind::Background},
+        {"Maps/mapX", LookKind::Panel}, {"bg1", LookKind::Panel},            {"menu_background", LookKind::Background},
         {"btnPlay", LookKind::Button},  {"UI/Button_Green", LookKind::Button},
         {"icon_shop", LookKind::Icon},  {"UI/coin", LookKind::Icon},         {"star_gold", LookKind::Icon},
-        {"panel_frame", LookKind::Panel}, {"bgm_slider", LookKind::Panel},
+        {"panel_frame", LookKind::Panel}, {"coins/frame", LookKind::Panel},
     };
     for (const auto& c : cases) EXPECT_EQ(plat::ClassifySprite(c.name), c.kind) << c.name;
 
-    EXPECT_EQ(plat::BackgroundNumber("BG/bg3"), 3);
-    EXPECT_EQ(plat::BackgroundNumber("BG/bg9"), 1);
+    EXPECT_EQ(plat::BackgroundNumber("Maps/map3"), 3);
+    EXPECT_EQ(plat::BackgroundNumber("Maps/map9"), 1);
+    EXPECT_EQ(plat::GlyphOf("icon_star"), Glyph::Star);
+    EXPECT_EQ(plat::GlyphOf("btn_close"), Glyph::Cross) << "the whole name picks the glyph";
+    EXPECT_EQ(plat::GlyphOf("icon_shop"), std::nullopt);
+    EXPECT_EQ(plat::LookColor("UI/coin"), kGold);
+    EXPECT_EQ(plat::LookColor("btnCoin"), kGold) << "a colour word colours every kind";
     EXPECT_EQ(plat::LookColor("btnPlay"), plat::LookColor("btnPlay"));
     EXPECT_NE(plat::LookColor("btnPlay"), plat::LookColor("btnShop"));
+}
+
+TEST(ProceduralLooks, WithoutRegisteredNamesOnlyTheNeutralWordsCount) {
+    plat::SetLookNames({});
+    EXPECT_EQ(plat::ClassifySprite("Maps/map1"), LookKind::Panel);
+    EXPECT_EQ(plat::ClassifySprite("UI/coin"), LookKind::Panel);
+    EXPECT_EQ(plat::ClassifySprite("icon_coin"), LookKind::Icon);
+    EXPECT_EQ(plat::GlyphOf("icon_coin"), std::nullopt);
+    EXPECT_EQ(plat::ClassifySprite("level_background"), LookKind::Background);
+    EXPECT_EQ(plat::ClassifySprite("btnPlay"), LookKind::Button);
 }
 
 // Draws each sprite name into its own cell of a 4 x 4 grid (320 x 180 reference units each).
@@ -77,13 +107,14 @@ protected:
         return out;
     }
 
+    RegisteredNames names;
     testing_support::World world;
     plat::GameObject* canvas = nullptr;
 };
 
 TEST_F(LookGallery, EightDistinctBackgroundsAndVisibleButtonsAndIcons) {
-    const std::vector<std::string> sprites = {"BG/bg1", "BG/bg2", "BG/bg3",   "BG/bg4",     "BG/bg5",    "BG/bg6",
-                                              "BG/bg7", "BG/bg8", "btnPlay",  "btnShop",    "icon_coin", "icon_star",
+    const std::vector<std::string> sprites = {"Maps/map1", "Maps/map2", "Maps/map3", "Maps/map4", "Maps/map5", "Maps/map6",
+                                              "Maps/map7", "Maps/map8", "btnPlay",  "btnShop",    "icon_coin", "icon_star",
                                               "heart",  "lock",   "btnClose", "panel_frame"};
     const plat::Capture frame = Draw(sprites);
     std::vector<std::string> cells;
@@ -98,7 +129,7 @@ TEST_F(LookGallery, EightDistinctBackgroundsAndVisibleButtonsAndIcons) {
 }
 
 TEST_F(LookGallery, TheSameNameGivesTheSamePicture) {
-    const plat::Capture frame = Draw({"BG/bg5", "btnPlay", "icon_gem", "BG/bg5", "btnPlay", "icon_gem"});
+    const plat::Capture frame = Draw({"Maps/map5", "btnPlay", "icon_gem", "Maps/map5", "btnPlay", "icon_gem"});
     EXPECT_EQ(Cell(frame, 0), Cell(frame, 3));
     EXPECT_EQ(Cell(frame, 1), Cell(frame, 4));
     EXPECT_EQ(Cell(frame, 2), Cell(frame, 5));

@@ -84,17 +84,17 @@ TEST_F(DataDirTest, PrefersTheGameVariableThenXdgThenHome) {
         const char* expected;
     } cases[] = {
         {"/data/game", "/xdg", "/home/p", "/data/game"},
-        {nullptr, "/xdg", "/home/p", "/xdg/stickshooter"},
-        {"", "/xdg", "/home/p", "/xdg/stickshooter"},
-        {nullptr, nullptr, "/home/p", "/home/p/.local/share/stickshooter"},
-        {nullptr, "", "/home/p", "/home/p/.local/share/stickshooter"},
-        {nullptr, nullptr, nullptr, "stickshooter"},
+        {nullptr, "/xdg", "/home/p", "/xdg/somegame"},
+        {"", "/xdg", "/home/p", "/xdg/somegame"},
+        {nullptr, nullptr, "/home/p", "/home/p/.local/share/somegame"},
+        {nullptr, "", "/home/p", "/home/p/.local/share/somegame"},
+        {nullptr, nullptr, nullptr, "somegame"},
     };
     for (const auto& c : cases) {
         Put("GAME_DATA_DIR", c.game);
         Put("XDG_DATA_HOME", c.xdg);
         Put("HOME", c.home);
-        EXPECT_EQ(DefaultDataDir(), c.expected);
+        EXPECT_EQ(DefaultDataDir("somegame"), c.expected);
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The game's own words that the platform's placeholders know it by, registered once at start
+// (before a clip is made or a frame drawn): the data folder's name, which words in a clip's name
+// call for which placeholder sound, the map backgrounds' sprite names and the words that give an
+// icon its glyph and a look its colour.
+namespace PlatformNames {
+
+inline constexpr const char* kDataFolder = "stickshooter";
+
+void Register();
+
+} // namespace PlatformNames
