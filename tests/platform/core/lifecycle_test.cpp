@@ -130,6 +130,7 @@ struct Busy : plat::Participant {
         for (;;) co_await plat::NextFrame();
     }
     void OnDestroy() override {
+        if (!farewells) return;
         ++farewells->said;
         if (scene().routines().IsRunning(loop)) ++farewells->stillRunning;
         if (IsInvoking("Tick")) ++farewells->stillInvoking;
@@ -164,6 +165,7 @@ TEST_F(Lifecycle, ObjectsDestroyedTogetherTakeTheirRoutinesInvokesAndSubscriptio
     EXPECT_EQ(kept.heard, 1);
     EXPECT_TRUE(keeper.IsInvoking("Tick"));
     EXPECT_TRUE(world.scene().routines().IsRunning(keeper.loop));
+    keeper.farewells = nullptr; // the world outlives this test's counts
 }
 
 struct Singleton : plat::Behaviour {
