@@ -4,7 +4,9 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "screens/form_select_map.hpp"
 #include "screens/road_ui.hpp"
+#include "screens/screen_lookup.hpp"
 #include "services/cc_interface.hpp"
 
 namespace {
@@ -31,6 +33,14 @@ void PopupUnlockMap::Close() {
     if (auto* b = btnUnlockMap.get()) b->gameObject().SetActive(true);
     if (auto* b = btnUnlockWeapon.get()) b->gameObject().SetActive(false);
     PopupBase::Close();
+}
+
+void PopupUnlockMap::OpenWeaponVariant(const plat::Scene& scene) {
+    const FormSelectMap* map = Screens::Find<FormSelectMap>(scene);
+    PopupUnlockMap* popup = map ? map->popupUnlockMap.get() : nullptr;
+    if (!popup) return;
+    popup->isUnlockWeapon = true;
+    popup->Open();
 }
 
 void PopupUnlockMap::WatchVideoToOpenMap() { RequestVideo(kVideoMapUnlock); }

@@ -25,6 +25,9 @@ public:
     // Buttons: a rewarded video for the map unlock (reward id 8) or for the paintball gun (id 9).
     void WatchVideoToOpenMap();
     void WatchVideoToOpenWeapon();
+
+    // The weapon variant of map selection's popup of `scene`, as the shop screens open it.
+    static void OpenWeaponVariant(const plat::Scene& scene);
 };
 
 // The popup under `parent` (hidden): a dimmer, a panel with the title, the two variant buttons and

@@ -17,7 +17,6 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
-#include "screens/form_select_map.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/popup_unlock_map.hpp"
 #include "services/cc_interface.hpp"
@@ -145,11 +144,7 @@ void FormSelectGun::SelectGun(int id) {
 
 void FormSelectGun::BuyItemSingle(ItemShop* item) {
     ShopSounds::PlayClick();
-    PopupBuyCostume* popup = popUpBuyCostume.get();
-    if (!popup) return;
-    popup->itemShop = item ? item->ref<ItemShop>() : plat::Ref<ItemShop>();
-    if (plat::Button* buy = popup->btnBuyInSelectGun.get()) buy->gameObject().SetActive(true);
-    popup->Open();
+    if (PopupBuyCostume* popup = popUpBuyCostume.get()) popup->ShowRow(item, popup->btnBuyInSelectGun.get());
 }
 
 void FormSelectGun::BuyGunOnPopup(ItemShop* item) {
@@ -158,12 +153,7 @@ void FormSelectGun::BuyGunOnPopup(ItemShop* item) {
     if (!item || !store || !data || item->isNotBuy) return;
     const int price = item->ShownPrice();
     if (store->Coin() < price) {
-        ShopSounds::PlayNotEnough();
-        if (PopupNotEnough* popup = Screens::Find<PopupNotEnough>(scene())) {
-            popup->id = 0;
-            popup->isShowShopInGame = true;
-            popup->Open();
-        }
+        PopupNotEnough::Show(scene(), 0, true);
         return;
     }
     store->SetCoin(store->Coin() - price);
@@ -253,10 +243,7 @@ void FormSelectGun::OnClickPlay() {
     if (GameManager* hub = Screens::Hub(scene())) hub->IEDelayStart(timeMoveOut, kFormSelectMap);
 }
 
-void FormSelectGun::WatchVideoToEarnCoin(int idVideo) {
-    if (cooldown.Showing()) return;
-    if (CC_Interface* services = CC_Interface::Current) services->ShowVideoAd(idVideo);
-}
+void FormSelectGun::WatchVideoToEarnCoin(int idVideo) { cooldown.AskForVideo(idVideo); }
 
 void FormSelectGun::SetTimeWatchVideo() {
     const CC_Interface* services = CC_Interface::Current;
@@ -265,14 +252,7 @@ void FormSelectGun::SetTimeWatchVideo() {
 
 void FormSelectGun::InitTimer() { cooldown.Init(); }
 
-void FormSelectGun::WatchVideoToUnlockWeapon() {
-    FormSelectMap* map = Screens::Find<FormSelectMap>(scene());
-    if (!map) return;
-    if (PopupUnlockMap* popup = map->popupUnlockMap.get()) {
-        popup->isUnlockWeapon = true;
-        popup->Open();
-    }
-}
+void FormSelectGun::WatchVideoToUnlockWeapon() { PopupUnlockMap::OpenWeaponVariant(scene()); }
 
 void FormSelectGun::DressGun(int gun, int idCall) {
     if (CharacterItem* preview = charItem.get()) preview->ChangeGun(gun, idCall);

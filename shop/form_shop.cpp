@@ -17,7 +17,6 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
-#include "screens/form_select_map.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/popup_unlock_map.hpp"
@@ -479,10 +478,7 @@ void FormShop::BuyAll() {
     if (PopupBuyAll* cart = popUpCart.get()) cart->Open();
 }
 
-void FormShop::WatchVideoToEarnCoin(int idVideo) {
-    if (cooldown.Showing()) return;
-    if (CC_Interface* services = CC_Interface::Current) services->ShowVideoAd(idVideo);
-}
+void FormShop::WatchVideoToEarnCoin(int idVideo) { cooldown.AskForVideo(idVideo); }
 
 void FormShop::SetTimeWatchVideo() {
     const CC_Interface* services = CC_Interface::Current;
@@ -491,11 +487,4 @@ void FormShop::SetTimeWatchVideo() {
 
 void FormShop::InitTimer() { cooldown.Init(); }
 
-void FormShop::WatchVideoToUnlockWeapon() {
-    FormSelectMap* map = Screens::Find<FormSelectMap>(scene());
-    if (!map) return;
-    if (PopupUnlockMap* popup = map->popupUnlockMap.get()) {
-        popup->isUnlockWeapon = true;
-        popup->Open();
-    }
-}
+void FormShop::WatchVideoToUnlockWeapon() { PopupUnlockMap::OpenWeaponVariant(scene()); }

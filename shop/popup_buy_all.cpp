@@ -28,13 +28,6 @@ constexpr int kSlots = 10;
 // The costume slots after the gun's, in slot order.
 constexpr C kCostumeSlots[] = {C::Shirt, C::Trousers, C::Shoes, C::Hair, C::Face, C::Acc, C::Glass, C::Hat};
 
-void OpenNotEnough(const plat::Scene& scene, int currency) {
-    ShopSounds::PlayNotEnough();
-    if (PopupNotEnough* popup = Screens::Find<PopupNotEnough>(scene)) {
-        popup->id = currency;
-        popup->Open();
-    }
-}
 } // namespace
 
 void ItemCart::Show(bool shown) {
@@ -171,12 +164,12 @@ void PopupBuyAll::Buy() {
     }
     if (store->Coin() < cost) {
         plat::Log::Info("not enough Coin-- Show popup ");
-        OpenNotEnough(scene(), 0);
+        PopupNotEnough::Show(scene(), 0);
         return;
     }
     if (costGem > 0 && store->Gem() < costGem) {
         plat::Log::Info("not enough gem-- Show popup");
-        OpenNotEnough(scene(), 1);
+        PopupNotEnough::Show(scene(), 1);
         return;
     }
     if (costGem > 0) store->SetGem(store->Gem() - costGem);

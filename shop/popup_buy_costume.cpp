@@ -75,6 +75,12 @@ void PopupBuyCostume::Open() {
     }
 }
 
+void PopupBuyCostume::ShowRow(ItemShop* row, plat::Button* buyButton) {
+    itemShop = row ? row->ref<ItemShop>() : plat::Ref<ItemShop>();
+    if (buyButton) buyButton->gameObject().SetActive(true);
+    Open();
+}
+
 void PopupBuyCostume::Close() {
     for (const auto* button : {&btnBuyInShop, &btnBuyInSelectGun, &btnPack, &btnOpenMission, &btOpenBox, &btnX})
         Show(*button, false);

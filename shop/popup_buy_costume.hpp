@@ -38,6 +38,8 @@ public:
 
     void Open() override;
     void Close() override;
+    // A screen's buy operation: the row, that screen's buy button shown, then Open.
+    void ShowRow(ItemShop* row, plat::Button* buyButton);
 
     void OnClickBuy();
     void OnClickBuyInSelectGun();

@@ -22,7 +22,7 @@
 namespace {
 constexpr int kFormShopCoin = 3, kFormFreeCoin = 4;
 
-void Show(plat::GameObject* object, bool shown) {
+void SetShown(plat::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 template <class T> plat::GameObject* ObjectOf(const plat::Ref<T>& ref) { return ref ? &ref->gameObject() : nullptr; }
@@ -33,6 +33,15 @@ void CloseBuyPopup(const plat::Scene& scene) {
 }
 } // namespace
 
+void PopupNotEnough::Show(const plat::Scene& scene, int currency, bool overRound) {
+    ShopSounds::PlayNotEnough();
+    PopupNotEnough* popup = Screens::Find<PopupNotEnough>(scene);
+    if (!popup) return;
+    popup->id = currency;
+    if (overRound) popup->isShowShopInGame = true;
+    popup->Open();
+}
+
 void PopupNotEnough::Open() {
     PopupBase::Open();
     if (plat::Text* title = txtTitle.get()) {
@@ -40,18 +49,18 @@ void PopupNotEnough::Open() {
         else if (id == 0) title->text = ShopContent::kNotEnoughCoins;
     }
     if (const FormFreeCoin* freeCoin = Screens::Find<FormFreeCoin>(scene()); freeCoin && freeCoin->isOpened) {
-        Show(ObjectOf(btnCancel), true);
-        Show(ObjectOf(btnFree), false);
+        SetShown(ObjectOf(btnCancel), true);
+        SetShown(ObjectOf(btnFree), false);
     }
 }
 
 void PopupNotEnough::Close() {
     isShowShopInGame = false;
     id = 0;
-    Show(ObjectOf(imgGem), false);
-    Show(ObjectOf(imgCoin), false);
-    Show(ObjectOf(btnCancel), false);
-    Show(ObjectOf(btnFree), true);
+    SetShown(ObjectOf(imgGem), false);
+    SetShown(ObjectOf(imgCoin), false);
+    SetShown(ObjectOf(btnCancel), false);
+    SetShown(ObjectOf(btnFree), true);
     if (plat::Text* title = txtTitle.get()) title->text = "";
     ShopSounds::PlayClick();
     if (FormSaveMe* revive = Screens::Find<FormSaveMe>(scene()); revive && revive->isOpened && !isNext) revive->isPauseRun = false;

@@ -29,5 +29,9 @@ public:
     // To the free-coins screen.
     void GotoFree();
 
+    // The shortage sound, then the popup of `scene` for currency `currency`; `overRound`: the
+    // store that it leads to opens with its own background.
+    static void Show(const plat::Scene& scene, int currency, bool overRound = false);
+
     static PopupNotEnough& Build(plat::Scene& scene, plat::GameObject* parent);
 };

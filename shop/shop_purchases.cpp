@@ -35,23 +35,11 @@ void SetOwned(DataScriptable& data, C c, int index) {
     if (index >= 0 && static_cast<size_t>(index) < flags.size()) flags[static_cast<size_t>(index)] = 1;
 }
 
-void OpenNotEnough(const plat::Scene& scene, int currency) {
-    ShopSounds::PlayNotEnough();
-    if (PopupNotEnough* popup = Screens::Find<PopupNotEnough>(scene)) {
-        popup->id = currency;
-        popup->Open();
-    }
-}
-
 } // namespace
 
 void FormShop::BuySingleItem(ItemShop* itemShop) {
     ShopSounds::PlayClick();
-    PopupBuyCostume* popup = popupBuyCostume.get();
-    if (!popup) return;
-    popup->itemShop = itemShop ? itemShop->ref<ItemShop>() : plat::Ref<ItemShop>();
-    if (plat::Button* buy = popup->btnBuyInShop.get()) buy->gameObject().SetActive(true);
-    popup->Open();
+    if (PopupBuyCostume* popup = popupBuyCostume.get()) popup->ShowRow(itemShop, popup->btnBuyInShop.get());
 }
 
 void FormShop::BuySingleItemFollowPopup(ItemShop* row) {
@@ -67,14 +55,14 @@ void FormShop::BuySingleItemFollowPopup(ItemShop* row) {
         if (row->isBuybyGem) {
             if (store->Gem() < price) {
                 plat::Log::Info("Buy Single Not Enough Gem..");
-                OpenNotEnough(scene(), 1);
+                PopupNotEnough::Show(scene(), 1);
                 return;
             }
             store->SetGem(store->Gem() - price);
         } else {
             if (store->Coin() < price) {
                 plat::Log::Info("Buy Single Not Enough Coin..");
-                OpenNotEnough(scene(), 0);
+                PopupNotEnough::Show(scene(), 0);
                 return;
             }
             store->SetCoin(store->Coin() - price);

@@ -8,6 +8,7 @@
 #include "platform/store/date_time.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/text.hpp"
+#include "services/cc_interface.hpp"
 
 void VideoCooldown::Init() {
     const std::string stored = plat::PlayerPrefs::GetString(key_, "");
@@ -42,6 +43,11 @@ void VideoCooldown::Tick(float dt) {
 bool VideoCooldown::Showing() const {
     const plat::GameObject* shown = badge.get();
     return shown ? shown->activeSelf() : countdown > 0;
+}
+
+void VideoCooldown::AskForVideo(int rewardId) const {
+    if (Showing()) return;
+    if (CC_Interface* services = CC_Interface::Current) services->ShowVideoAd(rewardId);
 }
 
 std::string VideoCooldown::Format(float secondsLeft) {

@@ -34,6 +34,8 @@ public:
     void Tick(float dt);
     // Whether the badge shows (no video may be asked for meanwhile).
     bool Showing() const;
+    // Asks the service hub for the free-coins video `rewardId` unless the badge shows.
+    void AskForVideo(int rewardId) const;
     // The badge's text of a count-down of `seconds` left.
     static std::string Format(float seconds);
 
