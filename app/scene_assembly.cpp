@@ -1,10 +1,10 @@
 #include "app/scene_assembly.hpp"
 
+#include "app/game_scene.hpp"
 #include "match/game_controller.hpp"
 #include "match/match_state_dump.hpp"
 #include "platform/core/scene.hpp"
 #include "screens/autoplay_screens.hpp"
-#include "screens/game_scene.hpp"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Builds the game's scene: every object, reference and content value it holds. The screens and
-// the match add themselves here as they are written.
+// The game's scene as the app runs it: the scene the composition root builds (app/game_scene.hpp),
+// what --dump-state reports about it, and the autoplayer when asked for.
 #include "app/options.hpp"
 #include "app/state_dump.hpp"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_scene.hpp"
 #include "core/config_manager.hpp"
 #include "match/enemy_spawner.hpp"
 #include "match/game_controller.hpp"
@@ -41,7 +42,7 @@ void BM_BusyMatchFrame(benchmark::State& state) {
     std::vector<double> frames;
     {
         plat::Scene scene;
-        MatchScene match = BuildMatchScene(scene);
+        MatchScene match = app::BuildMatchOnlyScene(scene).match;
         scene.Load();
         scene.Step(kStep);
         GameController& gc = *match.controller;

@@ -3,13 +3,13 @@
 // scene: a slow row rendering shows up here.
 #include <benchmark/benchmark.h>
 
+#include "app/game_scene.hpp"
 #include "platform/anim/tween.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
 #include "screens/game_manager.hpp"
-#include "screens/game_scene.hpp"
 #include "shop/form_shop.hpp"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr plat::Micros kStep = 16667;
 struct Game {
     plat::PreferenceStore prefs{plat::PreferenceStore::InMemory};
     plat::Scene scene;
-    GameScene game;
+    app::GameScene game;
     Game() {
         plat::Log::SetEchoLevel(plat::LogLevel::Error);
         plat::PlayerPrefs::Use(&prefs);
@@ -27,7 +27,7 @@ struct Game {
         plat::GameRandom::Seed(7);
         prefs.SetInt("TutorialStep", 25);
         prefs.SetInt("hasGiftDaily", 1);
-        game = BuildGameScene(scene);
+        game = app::BuildGameScene(scene);
         scene.Load();
         for (int i = 0; i < 300; ++i) scene.Step(kStep); // start-up: the menu stands open
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/achievement.hpp"
 #include "core/config_manager.hpp"
 #include "core/list_music.hpp"
 #include "core/list_sound.hpp"
@@ -25,68 +24,17 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/sprite_renderer.hpp"
-#include "platform/ui/text.hpp"
 #include "platform/ui/ui_builders.hpp"
-#include "screens/form_download.hpp"
-#include "screens/form_game_over.hpp"
 #include "screens/form_game_play.hpp"
-#include "screens/form_menu.hpp"
-#include "screens/form_pause.hpp"
-#include "screens/form_rate.hpp"
-#include "screens/form_save_me.hpp"
 #include "screens/form_select_map.hpp"
-#include "screens/form_tutorial.hpp"
 #include "screens/game_manager.hpp"
-#include "services/cc_interface.hpp"
-#include "shop/form_select_gun.hpp"
-#include "shop/form_shop.hpp"
-#include "shop/popup_buy_all.hpp"
-#include "shop/popup_buy_success.hpp"
-#include "shop/popup_show_notify.hpp"
-#include "shop/shop_links.hpp"
-#include "shop/popup_buy_costume.hpp"
 
 namespace {
 
 using plat::ui::RectSpec;
 
-template <class T> T& FindOrMake(plat::Scene& scene, const std::string& name) {
-    if (T* found = scene.find<T>()) return *found;
-    return scene.CreateObject(name).AddComponent<T>();
-}
-
-template <class T> T& FindOrBuild(plat::Scene& scene, plat::GameObject* canvas) {
-    if (T* found = scene.find<T>()) return *found;
-    return T::Build(scene, canvas);
-}
-
-plat::AudioSource& MakeSource(plat::Scene& scene, const std::string& name, plat::GameObject* parent, bool loop = false) {
-    auto& source = scene.CreateObject(name, parent).AddComponent<plat::AudioSource>();
-    source.loop = loop;
-    return source;
-}
-
-void BuildSoundBanks(plat::Scene& scene) {
-    if (!scene.find<ListSound>()) {
-        plat::GameObject& o = scene.CreateObject("ListSound");
-        auto& source = o.AddComponent<plat::AudioSource>();
-        auto& bank = o.AddComponent<ListSound>();
-        bank.audio = source.ref<plat::AudioSource>();
-        MatchContent::FillSoundBank(bank);
-    }
-    if (!scene.find<ListMusic>()) {
-        plat::GameObject& o = scene.CreateObject("ListMusic");
-        auto& source = o.AddComponent<plat::AudioSource>();
-        source.loop = true;
-        o.AddComponent<ListMusic>().audio = source.ref<plat::AudioSource>();
-    }
-    if (!scene.find<SoundSpecial>()) {
-        plat::GameObject& o = scene.CreateObject("SoundSpecial");
-        auto& source = o.AddComponent<plat::AudioSource>();
-        auto& bank = o.AddComponent<SoundSpecial>();
-        bank.theaudio = source.ref<plat::AudioSource>();
-        MatchContent::FillSpecialBank(bank);
-    }
+plat::AudioSource& MakeSource(plat::Scene& scene, const std::string& name, plat::GameObject* parent) {
+    return scene.CreateObject(name, parent).AddComponent<plat::AudioSource>();
 }
 
 plat::SpriteRenderer& MakeBackground(plat::Scene& scene, const std::string& name, const std::string& sprite, int order) {
@@ -97,35 +45,8 @@ plat::SpriteRenderer& MakeBackground(plat::Scene& scene, const std::string& name
     return renderer;
 }
 
-// The in-match HUD's blocks (a stand-in HUD gets them all; a real one keeps its own).
-void FillHud(plat::Scene& scene, FormGamePlay& hud, GameController& controller) {
-    plat::GameObject* panel = &hud.gameObject();
-    if (!hud.obj_Intro) {
-        plat::GameObject& intro = plat::ui::MakeRect(scene, panel, "obj_Intro", RectSpec::Stretch());
-        plat::Text& tap = plat::ui::MakeText(scene, &intro, "txtTapToStart", RectSpec::Centered(0, 230, 700, 60),
-                                             "Shoot the enemy to start!", 36);
-        tap.gameObject().SetActive(false);
-        hud.obj_Intro = intro.ref();
-    }
-    if (!hud.obj_Start) {
-        plat::GameObject& start = plat::ui::MakeRect(scene, panel, "obj_Start", RectSpec::Stretch());
-        start.SetActive(false);
-        hud.obj_Start = start.ref();
-    }
-    if (!hud.txtTitle)
-        hud.txtTitle = plat::ui::MakeText(scene, panel, "txtTitle", {{0, -90}, {500, 40}, {0.5f, 1}, {0.5f, 1}}, "ENDLESS", 26)
-                           .ref<plat::Text>();
-    if (!hud.txt_Score)
-        hud.txt_Score = plat::ui::MakeText(scene, panel, "txt_Score", {{0, -130}, {300, 60}, {0.5f, 1}, {0.5f, 1}}, "0", 48)
-                            .ref<plat::Text>();
-    if (hud.lst_ImgMiss.empty())
-        for (int i = 0; i < 3; ++i) {
-            plat::Image& mark = plat::ui::MakeImage(scene, panel, "imgMiss" + std::to_string(i),
-                                                    {{40.f + 56.f * static_cast<float>(i), -40}, {44, 44}, {0, 1}, {0, 1}},
-                                                    "miss_mark");
-            mark.raycastTarget = false;
-            hud.lst_ImgMiss.push_back(mark.ref<plat::Image>());
-        }
+// The controller reaches the HUD's blocks through its own references.
+void WireHud(const FormGamePlay& hud, GameController& controller) {
     controller.obj_Intro = hud.obj_Intro;
     controller.obj_Started = hud.obj_Start;
     controller.txt_Score = hud.txt_Score;
@@ -134,38 +55,46 @@ void FillHud(plat::Scene& scene, FormGamePlay& hud, GameController& controller) 
 
 } // namespace
 
-MatchScene BuildMatchScene(plat::Scene& scene, const MatchSceneOptions& options) {
+ListSound& BuildSoundBanks(plat::Scene& scene) {
+    plat::GameObject& effects = scene.CreateObject("ListSound");
+    auto& effectsSource = effects.AddComponent<plat::AudioSource>();
+    auto& bank = effects.AddComponent<ListSound>();
+    bank.audio = effectsSource.ref<plat::AudioSource>();
+    MatchContent::FillSoundBank(bank);
+
+    plat::GameObject& music = scene.CreateObject("ListMusic");
+    auto& musicSource = music.AddComponent<plat::AudioSource>();
+    musicSource.loop = true;
+    music.AddComponent<ListMusic>().audio = musicSource.ref<plat::AudioSource>();
+
+    plat::GameObject& special = scene.CreateObject("SoundSpecial");
+    auto& specialSource = special.AddComponent<plat::AudioSource>();
+    auto& specialBank = special.AddComponent<SoundSpecial>();
+    specialBank.theaudio = specialSource.ref<plat::AudioSource>();
+    MatchContent::FillSpecialBank(specialBank);
+    return bank;
+}
+
+MatchScene BuildMatchScene(plat::Scene& scene, const MatchSceneInputs& inputs) {
     MatchScene out;
+    plat::Camera& camera = inputs.camera;
+    plat::GameObject& canvas = inputs.canvas;
+    out.camera = &camera;
+    out.canvas = &canvas;
 
-    // What the match reaches beyond itself.
-    FindOrMake<CC_Interface>(scene, "CC_Interface");
-    GameManager& hub = FindOrMake<GameManager>(scene, "GameManager");
-    ConfigManager& store = FindOrMake<ConfigManager>(scene, "ConfigManager");
-    FindOrMake<AchievementData>(scene, "AchievementData");
-    BuildSoundBanks(scene);
-
-    // Camera and screen-ratio fitting.
-    plat::Camera* camera = options.camera;
-    if (!camera) {
-        plat::GameObject& o = scene.CreateObject("Main Camera");
-        o.tag = "MainCamera";
-        o.transform().localPosition = {0, 0, -10};
-        camera = &o.AddComponent<plat::Camera>();
-        camera->orthographicSize = MatchContent::kCameraSize;
-    }
-    out.camera = camera;
-    scene.CreateObject("SetAspectRatio").AddComponent<SetAspectRatio>().cam = camera->ref<plat::Camera>();
-    plat::GameObject* canvas = options.canvas ? options.canvas : &plat::ui::MakeCanvas(scene, "Canvas");
-    out.canvas = canvas;
+    // Screen-ratio fitting.
+    scene.CreateObject("SetAspectRatio").AddComponent<SetAspectRatio>().cam = camera.ref<plat::Camera>();
 
     // Playfield.
     plat::SpriteRenderer& bgMap = MakeBackground(scene, "bgMap", "BG/bg1", -100);
-    if (!hub.bg) hub.bg = MakeBackground(scene, "bgMenu", "bg_menu", -90).gameObject().ref();
-    auto& shake = camera->gameObject().GetComponent<CameraShake>() ? *camera->gameObject().GetComponent<CameraShake>()
-                                                                     : camera->gameObject().AddComponent<CameraShake>();
+    GameManager* hub = inputs.hub;
+    if (hub && !hub->bg) hub->bg = MakeBackground(scene, "bgMenu", "bg_menu", -90).gameObject().ref();
+    auto* existingShake = camera.gameObject().GetComponent<CameraShake>();
+    auto& shake = existingShake ? *existingShake : camera.gameObject().AddComponent<CameraShake>();
     shake.lstSprSize.push_back(bgMap.ref<plat::SpriteRenderer>());
-    if (auto* menuBg = hub.bg ? hub.bg->GetComponent<plat::SpriteRenderer>() : nullptr)
+    if (auto* menuBg = hub && hub->bg ? hub->bg->GetComponent<plat::SpriteRenderer>() : nullptr)
         shake.lstSprSize.push_back(menuBg->ref<plat::SpriteRenderer>());
+    if (FormSelectMap* map = inputs.map; map && !map->bgMap) map->bgMap = bgMap.gameObject().ref();
 
     plat::GameObject& playfield = scene.CreateObject("Playfield");
     plat::GameObject& spawnerRoot = scene.CreateObject("Spawners", &playfield);
@@ -196,8 +125,8 @@ MatchScene BuildMatchScene(plat::Scene& scene, const MatchSceneOptions& options)
     controller.objMiss = MatchContent::MissMarkTemplate();
     controller.objContainerEnemy = enemies.ref();
     controller.objParentPaint = paint.ref();
-    controller.listSound = scene.find<ListSound>()->ref<ListSound>();
-    controller.configManager = store.ref<ConfigManager>();
+    controller.listSound = inputs.sounds.ref<ListSound>();
+    if (ConfigManager* store = inputs.store) controller.configManager = store->ref<ConfigManager>();
     controller.audioGunLeft = MakeSource(scene, "audioGunLeft", &controllerObject).ref<plat::AudioSource>();
     controller.audioGunRight = MakeSource(scene, "audioGunRight", &controllerObject).ref<plat::AudioSource>();
 
@@ -214,10 +143,10 @@ MatchScene BuildMatchScene(plat::Scene& scene, const MatchSceneOptions& options)
         out.spawners.push_back(&spawner);
     }
 
-    // The HUD: blocks, the tutorial dimmer, the position buttons and the text layer.
-    FormGamePlay& hud = FindOrBuild<FormGamePlay>(scene, canvas);
+    // The HUD: its blocks, the tutorial dimmer, the position buttons and the text layer.
+    FormGamePlay& hud = inputs.hud;
     out.hud = &hud;
-    FillHud(scene, hud, controller);
+    WireHud(hud, controller);
     plat::GameObject* hudPanel = &hud.gameObject();
     plat::Image& dimmer = plat::ui::MakeImage(scene, hudPanel, "frameBlack", RectSpec::Stretch(), "", {0, 0, 0, 0.6f});
     dimmer.raycastTarget = false;
@@ -225,8 +154,8 @@ MatchScene BuildMatchScene(plat::Scene& scene, const MatchSceneOptions& options)
     controller.frameBlack = dimmer.gameObject().ref();
     plat::GameObject& targets = plat::ui::MakeRect(scene, hudPanel, "Targets", RectSpec::Stretch());
     auto& layout = targets.AddComponent<TargetButtonLayout>();
-    layout.camera = camera->ref<plat::Camera>();
-    if (auto* c = canvas->GetComponent<plat::Canvas>()) layout.canvas = c->ref<plat::Canvas>();
+    layout.camera = camera.ref<plat::Camera>();
+    if (auto* c = canvas.GetComponent<plat::Canvas>()) layout.canvas = c->ref<plat::Canvas>();
     for (int p = 0; p < 6; ++p) {
         plat::Button& button = plat::ui::MakeButton(scene, &targets, "btnPos" + std::to_string(p),
                                                     RectSpec::Centered(0, 0, 120, 170), "", "");
@@ -237,29 +166,11 @@ MatchScene BuildMatchScene(plat::Scene& scene, const MatchSceneOptions& options)
         });
         controller.lst_BtnPos.push_back(button.ref<plat::Button>());
         layout.positions.push_back(controller.lstPos[static_cast<size_t>(p)]);
-        layout.buttons.push_back(button.gameObject().GetComponent<plat::RectTransform>()->ref<plat::RectTransform>());
+        if (auto* rect = button.gameObject().GetComponent<plat::RectTransform>()) layout.buttons.push_back(rect->ref<plat::RectTransform>());
         out.buttons.push_back(&button);
     }
     plat::GameObject& textLayer = plat::ui::MakeRect(scene, hudPanel, "TextLayer", RectSpec::Stretch());
     controller.objcharText = textLayer.ref();
     controller.objPosSpawnTextCoin = plat::ui::MakeRect(scene, &textLayer, "posTextCoin", RectSpec::Centered(0, 150, 10, 10)).ref();
-
-    // The screens the match opens.
-    FindOrBuild<FormPause>(scene, canvas);
-    FindOrBuild<FormSaveMe>(scene, canvas);
-    FindOrBuild<FormGameOver>(scene, canvas);
-    FindOrBuild<FormRate>(scene, canvas);
-    FindOrBuild<FormDownload>(scene, canvas);
-    FindOrBuild<FormMenu>(scene, canvas);
-    FindOrBuild<FormSelectGun>(scene, canvas);
-    FindOrBuild<FormTutorial>(scene, canvas);
-    FormSelectMap& map = FindOrBuild<FormSelectMap>(scene, canvas);
-    if (!map.bgMap) map.bgMap = bgMap.gameObject().ref();
-    FindOrBuild<FormShop>(scene, canvas);
-    FindOrBuild<PopupBuyCostume>(scene, canvas);
-    FindOrBuild<PopupBuyAll>(scene, canvas);
-    FindOrBuild<PopupBuySuccess>(scene, canvas);
-    FindOrBuild<PopupShowNotify>(scene, canvas);
-    LinkShopScreens(scene);
     return out;
 }

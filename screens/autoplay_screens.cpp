@@ -10,7 +10,6 @@
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/input.hpp"
 #include "screens/form_base.hpp"
-#include "screens/game_scene.hpp"
 #include "screens/screen_lookup.hpp"
 #include "shop/form_shop.hpp"
 #include "shop/item_shop.hpp"

@@ -6,6 +6,8 @@
 // else null. The null rule, for every caller: a missing screen is skipped, never dereferenced;
 // what the caller does besides it still happens.
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "platform/core/scene.hpp"
 #include "screens/game_manager.hpp"
@@ -62,3 +64,10 @@ template <class T> T* Find(const plat::Scene& scene) {
 }
 
 } // namespace Screens
+
+// Object names of the open forms, in the order they were opened; of the open popups, in scene
+// order.
+std::vector<std::string> OpenForms(const plat::Scene& scene);
+// The same among `forms` (for a caller that asks every frame and keeps the scene's forms).
+std::vector<std::string> OpenForms(const std::vector<FormBase*>& forms);
+std::vector<std::string> OpenPopups(const plat::Scene& scene);

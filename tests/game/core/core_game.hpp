@@ -1,11 +1,12 @@
 #pragma once
-// The game-state objects of the game's scene (service and screen hubs, store, goal tables) in a
-// scene of their own, so that a test can close the game and launch it again over the same data
+// The game-state objects of the game's scene (service and screen hubs, store, goal tables), as the
+// game's composition root builds them, in a scene of their own, so that a test can close the game and launch it again over the same data
 // folder, as a player's relaunch would.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/game_scene.hpp"
 #include "core/achievement.hpp"
 #include "core/config_manager.hpp"
 #include "core/daily_reward.hpp"
@@ -26,19 +27,17 @@ public:
     // Builds the scene and loads it; with `firstFrame`, also runs the frame in which everything loads.
     void Launch(bool firstFrame = true) {
         scene_ = std::make_unique<plat::Scene>();
-        services_ = &scene_->CreateObject("CC_Interface").AddComponent<CC_Interface>();
-        hub_ = &scene_->CreateObject("GameManager").AddComponent<GameManager>();
+        const app::SceneHubs hubs = app::BuildHubs(*scene_);
+        services_ = hubs.services;
+        hub_ = hubs.hub;
+        store_ = hubs.store;
+        achievements_ = scene_->find<AchievementData>();
+        daily_ = scene_->find<DailyrewardData>();
+        special_ = scene_->find<SpecialMissionData>();
         coinLabel_ = &scene_->CreateObject("CoinLabel").AddComponent<plat::Text>();
         gemLabel_ = &scene_->CreateObject("GemLabel").AddComponent<plat::Text>();
         hub_->CoinText.push_back(coinLabel_->ref<plat::Text>());
         hub_->lstGemText.push_back(gemLabel_->ref<plat::Text>());
-        store_ = &scene_->CreateObject("ConfigManager").AddComponent<ConfigManager>();
-        auto& goals = scene_->CreateObject("Data");
-        achievements_ = &scene_->CreateObject("AchievementData", &goals).AddComponent<AchievementData>();
-        daily_ = &scene_->CreateObject("DailyrewardData", &goals).AddComponent<DailyrewardData>();
-        special_ = &scene_->CreateObject("SpecialMissionData", &goals).AddComponent<SpecialMissionData>();
-        store_->gameManager = hub_->ref<GameManager>();
-        store_->achieData = achievements_->ref<AchievementData>();
         scene_->Load();
         if (firstFrame) Step();
     }

@@ -1,9 +1,11 @@
 #pragma once
-// A match scene on the World fixture: the whole playfield, controller, HUD and stand-ins as the
-// game builds them, with strict figures (an unknown animation, slot or attachment fails the test).
+// A match scene on the World fixture: the hubs, the screens the match opens (from the game's
+// screen table) and the whole playfield, controller and HUD as the game builds them, with strict
+// figures (an unknown animation, slot or attachment fails the test).
 #include <string>
 #include <vector>
 
+#include "app/game_scene.hpp"
 #include "core/achievement.hpp"
 #include "core/config_manager.hpp"
 #include "core/list_sound.hpp"
@@ -31,7 +33,7 @@ class MatchWorld {
 public:
     explicit MatchWorld(int screenWidth = 1280, int screenHeight = 720) {
         plat::Screen::SetSize(screenWidth, screenHeight);
-        match = BuildMatchScene(world.scene());
+        match = app::BuildMatchOnlyScene(world.scene()).match;
         world.Load();
         world.Step();
     }

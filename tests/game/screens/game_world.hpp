@@ -7,12 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_scene.hpp"
 #include "platform/core/convert.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
 #include "platform/ui/screen.hpp"
-#include "screens/game_scene.hpp"
 #include "screens/game_manager.hpp"
+#include "screens/screen_lookup.hpp"
 #include "tests/game/screens/player_taps.hpp"
 #include "tests/support/world.hpp"
 
@@ -30,13 +31,13 @@ public:
     explicit GameWorld(const Saved& saved = {}, int screenWidth = 1280, int screenHeight = 720) {
         plat::Screen::SetSize(screenWidth, screenHeight);
         for (const auto& [key, value] : saved) world_.prefs().SetInt(key, value);
-        game_ = BuildGameScene(world_.scene());
+        game_ = app::BuildGameScene(world_.scene());
         world_.Load();
     }
 
     testing_support::World& world() { return world_; }
     plat::Scene& scene() { return world_.scene(); }
-    const GameScene& game() const { return game_; }
+    const app::GameScene& game() const { return game_; }
     GameManager& hub() { return *game_.hub; }
     template <class T> T& Get() {
         T* found = scene().find<T>();
@@ -67,7 +68,7 @@ public:
 
 private:
     testing_support::World world_;
-    GameScene game_;
+    app::GameScene game_;
     plat::Micros firstFrame_ = -1;
 };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_scene.hpp"
 #include "core/config_manager.hpp"
 #include "match/enemy_spawner.hpp"
 #include "match/game_controller.hpp"
@@ -16,7 +17,7 @@
 #include "platform/store/preference_store.hpp"
 #include "screens/form_base.hpp"
 #include "screens/game_manager.hpp"
-#include "screens/game_scene.hpp"
+#include "screens/screen_lookup.hpp"
 #include "services/cc_interface.hpp"
 #include "tests/game/screens/player_taps.hpp"
 #include "tests/support/strict_figures.hpp"
@@ -34,7 +35,7 @@ public:
     // with saved values).
     explicit RoadWorld(const std::function<void()>& beforeBuild = {}) {
         if (beforeBuild) beforeBuild();
-        game = BuildGameScene(world.scene());
+        game = app::BuildGameScene(world.scene());
         world.Load();
     }
 
@@ -86,7 +87,7 @@ public:
 
     testing_support::StrictFigures strict;
     testing_support::World world;
-    GameScene game;
+    app::GameScene game;
 };
 
 } // namespace road_test

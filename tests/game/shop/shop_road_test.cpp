@@ -3,6 +3,7 @@
 // purchase and an equipped item that survive a relaunch.
 #include <gtest/gtest.h>
 
+#include "app/game_scene.hpp"
 #include "core/config_manager.hpp"
 #include "core/data_scriptable.hpp"
 #include "match/character_item.hpp"
@@ -10,8 +11,8 @@
 #include "platform/store/preference_store.hpp"
 #include "screens/form_menu.hpp"
 #include "screens/game_manager.hpp"
+#include "screens/screen_lookup.hpp"
 #include "shop/item_catalogue.hpp"
-#include "screens/game_scene.hpp"
 #include "tests/game/screens/player_taps.hpp"
 #include "tests/support/strict_figures.hpp"
 #include "tests/support/world.hpp"
@@ -28,7 +29,7 @@ public:
         Launch();
     }
     void Launch() {
-        game = BuildGameScene(world.scene());
+        game = app::BuildGameScene(world.scene());
         world.Load();
         world.Advance(4.05); // the menu takes taps
     }
@@ -66,7 +67,7 @@ public:
 
     testing_support::StrictFigures strict;
     testing_support::World world;
-    GameScene game;
+    app::GameScene game;
 };
 
 TEST(ShopRoad, AShirtBoughtInTheShopIsWornByTheMenuFigure) {

@@ -1,9 +1,9 @@
-#include "screens/game_scene.hpp"
+#include "app/game_scene.hpp"
 
-#include <algorithm>
 #include <type_traits>
 #include <variant>
 
+#include "app/screen_table.hpp"
 #include "core/achievement.hpp"
 #include "core/config_manager.hpp"
 #include "core/daily_reward.hpp"
@@ -14,8 +14,8 @@
 #include "core/sound_special.hpp"
 #include "core/special_mission.hpp"
 #include "match/match_content.hpp"
-#include "match/match_scene.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/camera.hpp"
@@ -43,8 +43,8 @@
 #include "screens/game_manager.hpp"
 #include "screens/popup_gift.hpp"
 #include "screens/popup_infor.hpp"
-#include "screens/popup_more_gift_day.hpp"
 #include "screens/screen_content.hpp"
+#include "screens/screen_lookup.hpp"
 #include "services/cc_interface.hpp"
 #include "services/game_services.hpp"
 #include "shop/form_open_box.hpp"
@@ -53,16 +53,12 @@
 #include "shop/form_select_pack.hpp"
 #include "shop/form_shop.hpp"
 #include "shop/form_shop_coin.hpp"
-#include "shop/popup_buy_all.hpp"
-#include "shop/popup_buy_costume.hpp"
-#include "shop/popup_buy_success.hpp"
-#include "shop/popup_gift_box.hpp"
 #include "shop/popup_gift_pack.hpp"
 #include "shop/popup_not_enough.hpp"
-#include "shop/popup_show_notify.hpp"
-#include "shop/popup_show_special.hpp"
 #include "shop/shop_links.hpp"
 #include "shop/shop_state.hpp"
+
+namespace app {
 
 namespace {
 
@@ -73,15 +69,6 @@ template <class T> T& Make(plat::Scene& scene, const std::string& name, plat::Ga
 }
 
 template <class T> plat::Ref<T> Handle(T& component) { return component.template ref<T>(); }
-
-// Builds a screen of the hub under the canvas, in drawing order.
-template <class T> T& Screen(plat::Scene& scene, plat::GameObject& canvas) { return T::Build(scene, &canvas); }
-
-// The forms' fade-out times and slides from the content table (by the form's object name).
-void ApplyTimings(plat::Scene& scene) {
-    for (FormBase* form : scene.findAll<FormBase>())
-        form->timeMoveOut = ScreenContent::TimingOf(form->gameObject().name()).timeMoveOut;
-}
 
 void CollectLabels(plat::Scene& scene, GameManager& hub) {
     for (plat::Text* text : scene.findAll<plat::Text>()) {
@@ -129,6 +116,7 @@ void WireHub(plat::Scene& scene, GameManager& hub) {
     hub.formTutorial = Find<FormTutorial>(scene);
     hub.formSelectGun = Find<FormSelectGun>(scene);
     hub.formBackupData = Find<BackupOldData>(scene);
+    hub.popUpGift = Find<PopupGift>(scene); // the first one; the coin store has its own
     hub.popupNotEnough = Find<PopupNotEnough>(scene);
     hub.popupGiftPack = Find<PopupGiftPack>(scene);
     hub.popUpInfor = Find<PopupInfor>(scene);
@@ -146,11 +134,9 @@ plat::Json ToJson(const plat::PreferenceStore::StoredValue& value) {
     return std::visit([](const auto& v) { return plat::Json(v); }, value);
 }
 
-} // namespace
 
-GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/) {
-    GameScene out;
-
+// The camera the playfield is seen through and the canvas every screen lies on.
+void BuildFrame(plat::Scene& scene, GameScene& out) {
     plat::GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
     cameraObject.transform().localPosition = {0, 0, -10};
@@ -159,8 +145,30 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
     plat::GameObject& canvas = plat::ui::MakeCanvas(scene, "Canvas");
     canvas.AddComponent<FixResolutionCanvas>().MainCam = out.camera->ref<plat::Camera>();
     out.canvas = &canvas;
+}
 
-    // Hubs, the game-state store and the goal tables.
+void TakeHubs(const SceneHubs& hubs, GameScene& out) {
+    out.services = hubs.services;
+    out.hub = hubs.hub;
+    out.store = hubs.store;
+}
+
+// The banks and the match, on what the scene holds.
+void BuildMatch(plat::Scene& scene, GameScene& out) {
+    ListSound& sounds = BuildSoundBanks(scene);
+    FormGamePlay* hud = scene.find<FormGamePlay>();
+    if (!hud) {
+        plat::Log::Error("game scene: no HUD; the match is not built");
+        return;
+    }
+    out.match = BuildMatchScene(scene, {*out.camera, *out.canvas, *hud, sounds, out.hub, out.store, scene.find<FormSelectMap>()});
+    out.controller = out.match.controller;
+}
+
+} // namespace
+
+SceneHubs BuildHubs(plat::Scene& scene) {
+    SceneHubs out;
     out.services = &Make<CC_Interface>(scene, "CC_Interface");
     Make<GameServices>(scene, "GameServices");
     out.hub = &Make<GameManager>(scene, "GameManager");
@@ -171,60 +179,22 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
     Make<SpecialMissionData>(scene, "SpecialMissionData", &data);
     out.store->gameManager = Handle(*out.hub);
     out.store->achieData = Handle(achievements);
+    return out;
+}
 
-    // Every form, in drawing order (later ones are drawn over earlier ones). The lucky wheel sits
-    // below the free-coins form and moves to the hub's sibling index in front of it when it opens
-    // while that form is up. The pack form and the pack picker, which its close opens, lie over
-    // the result screen, where the pack offer opens.
-    Screen<FormGamePlay>(scene, canvas);
-    Screen<FormPause>(scene, canvas);
-    Screen<FormSaveMe>(scene, canvas);
-    Screen<FormCoundownReturnGame>(scene, canvas);
-    Screen<FormMenu>(scene, canvas);
-    Screen<FormLuckyWheel>(scene, canvas);
-    Screen<FormDailyReward>(scene, canvas);
-    Screen<FormSetting>(scene, canvas);
-    Screen<FormFreeCoin>(scene, canvas);
-    Screen<FormMission>(scene, canvas);
-    Screen<FormSelectMap>(scene, canvas);
-    Screen<FormSelectGun>(scene, canvas);
-    Screen<FormShop>(scene, canvas);
-    Screen<FormShopCoin>(scene, canvas);
-    Screen<FormOpenBox>(scene, canvas);
-    Screen<PopupBuyCostume>(scene, canvas);
-    Screen<PopupBuyAll>(scene, canvas);
-    Screen<FormGameOver>(scene, canvas);
-    Screen<FormPack>(scene, canvas);
-    Screen<FormSelectPack>(scene, canvas);
-    Screen<FormRate>(scene, canvas);
-    Screen<FormDownload>(scene, canvas);
-    Screen<BackupOldData>(scene, canvas);
-    Screen<FormTutorial>(scene, canvas);
-
-    // Popups over every form.
-    Screen<PopupMoreGiftDay>(scene, canvas);
-    Screen<PopupShowSpecial>(scene, canvas);
-    Screen<PopupGiftBox>(scene, canvas);
-    Screen<PopupGiftPack>(scene, canvas);
-    Screen<PopupShowNotify>(scene, canvas);
-    Screen<PopupBuySuccess>(scene, canvas);
-    Screen<PopupNotEnough>(scene, canvas);
-    out.hub->popUpGift = Handle(PopupGift::Build(scene, &canvas));
-    if (FormShopCoin* store = scene.find<FormShopCoin>())
-        store->popupGift = Handle(PopupGift::Build(scene, &canvas, "PopupGiftShopCoin"));
-    PopupInfor::Build(scene, &canvas);
+GameScene BuildGameScene(plat::Scene& scene) {
+    GameScene out;
+    BuildFrame(scene, out);
+    TakeHubs(BuildHubs(scene), out);
+    BuildScreens(scene, *out.canvas);
 
     plat::GameObject& cover = BuildLoadingCover(scene);
     out.loadingCover = &cover;
     out.hub->hudLoadingTry = cover.ref();
 
-    // The playfield, the match controller and the HUD's match blocks (the screens above are used).
-    MatchScene match = BuildMatchScene(scene, {out.camera, &canvas});
-    out.controller = match.controller;
-
+    BuildMatch(scene, out);
     WireHub(scene, *out.hub);
     LinkShopScreens(scene);
-    ApplyTimings(scene);
 
     plat::Scene* where = &scene;
     out.dumpSections = {
@@ -237,24 +207,14 @@ GameScene BuildGameScene(plat::Scene& scene, const GameSceneOptions& /*options*/
     return out;
 }
 
-std::vector<std::string> OpenForms(const plat::Scene& scene) { return OpenForms(scene.findAll<FormBase>()); }
-
-std::vector<std::string> OpenForms(const std::vector<FormBase*>& forms) {
-    std::vector<FormBase*> open;
-    for (FormBase* form : forms)
-        if (form->isOpened) open.push_back(form);
-    std::stable_sort(open.begin(), open.end(),
-                     [](const FormBase* a, const FormBase* b) { return a->openNumber() < b->openNumber(); });
-    std::vector<std::string> names;
-    for (const FormBase* form : open) names.push_back(form->gameObject().name());
-    return names;
-}
-
-std::vector<std::string> OpenPopups(const plat::Scene& scene) {
-    std::vector<std::string> names;
-    for (PopupBase* popup : scene.findAll<PopupBase>())
-        if (popup->isOpened) names.push_back(popup->gameObject().name());
-    return names;
+GameScene BuildMatchOnlyScene(plat::Scene& scene, std::span<const std::string_view> screens) {
+    GameScene out;
+    BuildFrame(scene, out);
+    TakeHubs(BuildHubs(scene), out);
+    BuildScreens(scene, *out.canvas, screens);
+    BuildMatch(scene, out);
+    LinkShopScreens(scene);
+    return out;
 }
 
 plat::Json StoreSnapshot() {
@@ -262,3 +222,5 @@ plat::Json StoreSnapshot() {
     for (const auto& [key, value] : plat::PlayerPrefs::Current().Snapshot()) out[key] = ToJson(value);
     return out;
 }
+
+} // namespace app
