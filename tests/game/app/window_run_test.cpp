@@ -18,7 +18,7 @@
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/screen.hpp"
-#include "screens/game_scene.hpp"
+#include "screens/screen_lookup.hpp"
 
 namespace {
 
