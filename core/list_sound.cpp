@@ -12,6 +12,8 @@ void PlayOnSource(plat::AudioSource* source, const SoundClip& clip) {
 
 void ListSound::PlaySound(const SoundClip& audioclip) { PlayOnSource(audio.get(), audioclip); }
 
+void ListSound::PlayClick() { PlaySound(Entry(lstAudioGun, 0, "lstAudioGun")); }
+
 void ListSound::PlaySoundNew(plat::AudioSource* source, const SoundClip& clip) { PlayOnSource(source, clip); }
 
 SoundClip ListSound::Entry(const std::vector<SoundClip>& list, int index, const char* listName) {

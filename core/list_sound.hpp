@@ -29,6 +29,8 @@ public:
     void PlaySound(const SoundClip& audioclip);
     // The same on a given source.
     void PlaySoundNew(plat::AudioSource* source, const SoundClip& clip);
+    // The click of every button: the first clip of lstAudioGun on the shared source.
+    void PlayClick();
 
     // Entry `index` of a clip list, or none (logged) when the list has no such entry.
     static SoundClip Entry(const std::vector<SoundClip>& list, int index, const char* listName);

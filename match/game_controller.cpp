@@ -109,7 +109,7 @@ void GameController::PlayOnBank(SoundClip ListSound::*clip) {
 }
 
 void GameController::PlayClick() {
-    if (ListSound* bank = Bank()) bank->PlaySound(ListSound::Entry(bank->lstAudioGun, 0, "lstAudioGun"));
+    if (ListSound* bank = Bank()) bank->PlayClick();
 }
 
 void GameController::PlaySpecial(SoundClip ListSound::*clip) {
@@ -233,41 +233,53 @@ plat::Routine GameController::OpenFormGameOver(float t) {
 
     if (!endDone_) {
         endDone_ = true;
-        if (ListMusic* music = ListMusic::Instance())
-            if (plat::AudioSource* source = music->audio.get()) source->SetVolume(volumecurrent);
-        if (FormSelectMap* map = Screens::Find<FormSelectMap>(scene()))
-            if (plat::GameObject* bg = map->bgMap.get()) bg->SetActive(true);
-        GameManager* hub = Screens::Hub(scene());
-        if (!isModeTry) {
-            FormGameOver* result = Screens::Find<FormGameOver>(scene());
-            if (!result || !result->isOpened) {
-                if (result && TutorialSteps::Current(scene()) != TutorialSteps::kThirdMissEnds)
-                    result->countMatchShowAds = plat::SaturatingAdd(result->countMatchShowAds, 1);
-                if (hub) hub->ShowAds();
-                if (result) result->Open();
-            }
+        RestoreAfterMatch();
+        if (isModeTry) {
+            FinishTryMatch();
+            match = matchNumber_; // our own reset: the clean-up below is still this match's
         } else {
-            const int hud = idHudTry, gun = idGunTry;
-            coinEarned = 0; // a try-a-gun match pays nothing
-            PopupBuyCostume* popup = Screens::Find<PopupBuyCostume>(scene());
-            if (popup)
-                if (plat::GameObject* cover = popup->objLoadingTry.get()) cover->SetActive(true);
-            ResetGame();
-            if (hub) hub->ShowAds();
-            if (hud == 1) {
-                if (FormSelectGun* guns = Screens::Find<FormSelectGun>(scene())) guns->Open();
-                if (hub && hub->bg) hub->bg->SetActive(true);
-            } else {
-                if (hub && hub->bg) hub->bg->SetActive(true);
-                ResetGame();
-                if (FormShop* shop = Screens::Find<FormShop>(scene())) shop->Open();
-            }
-            StartCoroutine(IETryReturn(hud, gun));
-            match = matchNumber_; // our own resets: the clean-up below is still this match's
+            FinishOrdinaryMatch();
         }
         ++matchesFinished_;
     }
+    CleanUpAfterEnd(match);
+}
 
+void GameController::RestoreAfterMatch() {
+    if (ListMusic* music = ListMusic::Instance())
+        if (plat::AudioSource* source = music->audio.get()) source->SetVolume(volumecurrent);
+    if (FormSelectMap* map = Screens::Find<FormSelectMap>(scene()))
+        if (plat::GameObject* bg = map->bgMap.get()) bg->SetActive(true);
+}
+
+void GameController::FinishOrdinaryMatch() {
+    FormGameOver* result = Screens::Find<FormGameOver>(scene());
+    if (result && result->isOpened) return;
+    if (result && TutorialSteps::Current(scene()) != TutorialSteps::kThirdMissEnds) result->CountGameOver();
+    if (GameManager* hub = Screens::Hub(scene())) hub->ShowAds();
+    if (result) result->Open();
+}
+
+void GameController::FinishTryMatch() {
+    const int hud = idHudTry, gun = idGunTry;
+    coinEarned = 0; // a try-a-gun match pays nothing
+    if (PopupBuyCostume* popup = Screens::Find<PopupBuyCostume>(scene()))
+        if (plat::GameObject* cover = popup->objLoadingTry.get()) cover->SetActive(true);
+    ResetGame();
+    GameManager* hub = Screens::Hub(scene());
+    if (hub) hub->ShowAds();
+    plat::GameObject* menuBackground = hub ? hub->bg.get() : nullptr;
+    if (hud == 1) {
+        if (FormSelectGun* guns = Screens::Find<FormSelectGun>(scene())) guns->Open();
+        if (menuBackground) menuBackground->SetActive(true);
+    } else {
+        if (menuBackground) menuBackground->SetActive(true);
+        if (FormShop* shop = Screens::Find<FormShop>(scene())) shop->Open();
+    }
+    StartCoroutine(IETryReturn(hud, gun));
+}
+
+void GameController::CleanUpAfterEnd(int match) {
     if (FormGamePlay* hud = Screens::Find<FormGamePlay>(scene()))
         if (hud->isOpened) hud->Close();
     Send(GameConstaint::KeyEvent::HideEnemy);
@@ -369,18 +381,7 @@ void GameController::ResetGame() {
     WhitenMissMarks();
     ClearPositionFlags();
     RigClearDeath();
-    for (const auto& ref : lstSpawner) {
-        EnemySpawner* spawner = ref.get();
-        if (!spawner) continue;
-        spawner->isSpawned = false;
-        spawner->isSpawn = false;
-        spawner->OnActive = false;
-        if (Enemy* enemy = spawner->objEnemyOpen.get())
-            if (enemy->gameObject().activeInHierarchy()) enemy->Die(0);
-        spawner->objEnemyOpen.reset();
-        spawner->objectsNumber = 0;
-        spawner->TimeSpawn = 3;
-    }
+    ResetSpawners(true);
     ++matchNumber_;
     endDone_ = false;
     if (missedEndCheck_) StopCoroutine(missedEndCheck_);
@@ -406,7 +407,7 @@ plat::Routine GameController::IEReborn() {
     isGameOver = false;
     isMissed = false;
     RigAfterimage(true);
-    ResetSpawners();
+    ResetSpawners(false);
     WhitenMissMarks();
     ClearPositionFlags();
     countMiss = 0;
@@ -414,16 +415,18 @@ plat::Routine GameController::IEReborn() {
     RigDressAfterRevive();
 }
 
-void GameController::ResetSpawners() {
+void GameController::ResetSpawners(bool killStanding) {
     for (const auto& ref : lstSpawner) {
         EnemySpawner* spawner = ref.get();
         if (!spawner) continue;
+        spawner->isSpawned = false;
+        spawner->isSpawn = false;
+        spawner->OnActive = false;
+        if (Enemy* enemy = spawner->objEnemyOpen.get(); killStanding && enemy)
+            if (enemy->gameObject().activeInHierarchy()) enemy->Die(0);
+        spawner->objEnemyOpen.reset();
         spawner->objectsNumber = 0;
         spawner->TimeSpawn = 3;
-        spawner->isSpawn = false;
-        spawner->objEnemyOpen.reset();
-        spawner->isSpawned = false;
-        spawner->OnActive = false;
     }
 }
 

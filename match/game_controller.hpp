@@ -169,6 +169,8 @@ public:
 
     // The flag of position number 1..6 (null for any other number).
     bool* PositionFlag(int positionNumber);
+    // The tap button of a target position, or null.
+    plat::GameObject* PositionButton(int position) const;
     // The spawner of a target position, or null (logged) outside 0..5.
     EnemySpawner* SpawnerAt(int position) const;
     // Raised by every reset: what delayed spawns and the end routine compare against.
@@ -189,7 +191,13 @@ private:
     void AfterMissStep();
     void MatchClockStep();
     void CountGunUse();
-    void ResetSpawners();
+    // Every spawner empty and waiting; with `killStanding` (a reset) the enemy a spawner holds dies.
+    void ResetSpawners(bool killStanding);
+    // The steps of the end routine: what every end restores, the two finishes, the clean-up.
+    void RestoreAfterMatch();
+    void FinishOrdinaryMatch();
+    void FinishTryMatch();
+    void CleanUpAfterEnd(int match);
     void WhitenMissMarks();
     void ClearPositionFlags();
     void RevealAchievement(int id);

@@ -77,13 +77,16 @@ void GameController::IntroTap(int id) {
     StartGame();
 }
 
+plat::GameObject* GameController::PositionButton(int position) const {
+    if (position < 0 || position >= static_cast<int>(lst_BtnPos.size())) return nullptr;
+    plat::Button* button = lst_BtnPos[static_cast<size_t>(position)].get();
+    return button ? &button->gameObject() : nullptr;
+}
+
 void GameController::Miss(int id) {
     countMiss = plat::SaturatingAdd(countMiss, 1);
     PlayOnBank(&ListSound::miss);
-    plat::GameObject* button = id < static_cast<int>(lst_BtnPos.size()) && lst_BtnPos[static_cast<size_t>(id)]
-                                   ? &lst_BtnPos[static_cast<size_t>(id)]->gameObject()
-                                   : nullptr;
-    SpawnEffect(objMiss, button, objcharText.get(), true);
+    SpawnEffect(objMiss, PositionButton(id), objcharText.get(), true);
     idClick = id;
     setAni(id + 1);
     ChangeMiss(countMiss);
@@ -119,6 +122,7 @@ plat::Routine GameController::IEEndAfterMissed(int match) {
 
 void GameController::Hit(int id) {
     EnemySpawner* spawner = SpawnerAt(id);
+    if (!spawner) return;
     spawner->isSpawned = false;
     spawner->OnActive = false;
     PlaySoundGun(id > 2);
@@ -136,11 +140,8 @@ void GameController::Hit(int id) {
         if (idGunInGame == 1 && !isModeTry) SpawnEffect(objPaint, &enemy->gameObject(), objParentPaint.get(), false);
         const int points = PointsFor(enemy->timeMakeScore);
         score = plat::SaturatingAdd(score, points);
-        plat::GameObject* button = id < static_cast<int>(lst_BtnPos.size()) && lst_BtnPos[static_cast<size_t>(id)]
-                                       ? &lst_BtnPos[static_cast<size_t>(id)]->gameObject()
-                                       : nullptr;
         if (points - 1 < static_cast<int>(lsttxtScore.size()))
-            SpawnEffect(lsttxtScore[static_cast<size_t>(points - 1)], button, objcharText.get(), true);
+            SpawnEffect(lsttxtScore[static_cast<size_t>(points - 1)], PositionButton(id), objcharText.get(), true);
         HundredBonus();
         if (!isModeTry) {
             if (score >= 1000) RevealAchievement(33);

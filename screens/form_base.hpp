@@ -22,6 +22,7 @@
 #include "platform/anim/tween.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/handle.hpp"
+#include "screens/screen_content.hpp"
 // Placeholder screens of later work build on these bases with the helpers declared there.
 #include "screens/stand_in.hpp"
 
@@ -39,8 +40,8 @@ public:
 
 class FormBase : public BaseGameObject {
 public:
-    // Every form fades in over this long, whatever `timeMoveIn` says.
-    static constexpr float kFadeInSeconds = 0.3f;
+    // Every form fades in over this long, whatever `timeMoveIn` says (from the timings table).
+    static constexpr float kFadeInSeconds = ScreenContent::kFadeInSeconds;
 
     bool closeOtherForms = false;   // scene setting, never read
     bool escapeKeyBack = true;      // never read

@@ -60,7 +60,7 @@ void CoinGrant(ConfigManager& store, int amount) {
 
 } // namespace
 
-FormGameOver::FormGameOver() { timeMoveOut = ScreenContent::TimingOf("FormGameOver").timeMoveOut; }
+FormGameOver::FormGameOver() = default;
 
 GameController* FormGameOver::Controller() const {
     if (GameController* c = gameController.get()) return c;
@@ -194,6 +194,8 @@ void FormGameOver::ShowPackOffer(int pack) {
     form->isOffTab = true;
     form->Open();
 }
+
+void FormGameOver::CountGameOver() { countMatchShowAds = plat::SaturatingAdd(countMatchShowAds, 1); }
 
 void FormGameOver::RandomIndex() {
     const CC_Interface* services = CC_Interface::Current;

@@ -64,6 +64,9 @@ public:
 
     // Draws the game overs needed before the next offer: 1..countMatchx2CoinFree.
     void RandomIndex();
+    // An ordinary game over counts toward the leave-screen interstitial (the match controller
+    // calls it before it opens this screen).
+    void CountGameOver();
     // Pays the match's coins once more and counts the label up to twice the coins.
     void AddDoubleCoin();
 

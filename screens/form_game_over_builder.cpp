@@ -127,7 +127,8 @@ void BuildResults(plat::Scene& scene, plat::GameObject& form, FormGameOver& over
     plat::Button& share = RoadUi::ActionButton(scene, &data, "btnShare", RectSpec::Centered(kExitStep, kExitRowY, 180, 70), "SHARE", "btn_share",
                                                bind(&FormGameOver::OnClickShare));
     over.imgShare = RoadUi::Picture(scene, &share.gameObject(), "imgShare", RectSpec::At(Anchor::Left, 10, 0, 34, 34), "").ref<plat::Image>();
-    if (auto* label = share.gameObject().ChildByName("Text")->GetComponent<plat::RectTransform>()) {
+    plat::GameObject* shareLabel = share.gameObject().ChildByName("Text");
+    if (auto* label = shareLabel ? shareLabel->GetComponent<plat::RectTransform>() : nullptr) {
         label->anchoredPosition = {20, 0}; // beside the picture
         label->sizeDelta = {-40, 0};
     }

@@ -32,7 +32,6 @@ FormGamePlay& BuildFormGamePlay(plat::Scene& scene, plat::GameObject& canvas) {
     using RoadUi::RectSpec;
     plat::GameObject& panel = RoadUi::MakeFormObject(scene, canvas, "FormGamePlay");
     FormGamePlay& hud = panel.AddComponent<FormGamePlay>();
-    hud.timeMoveOut = ScreenContent::TimingOf("FormGamePlay").timeMoveOut;
 
     // Top bar: miss marks on the left, title and score in the middle.
     RoadUi::Picture(scene, &panel, "imgTopBar", {{0, 0}, {0, 96}, {0, 1}, {1, 1}, {0.5f, 1}}, "", {0, 0, 0, 0.2f});

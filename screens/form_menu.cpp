@@ -65,7 +65,6 @@ bool SomeDailyRevealedNotClaimed(const DailyRewardList& rows) {
 } // namespace
 
 FormMenu::FormMenu() {
-    timeMoveOut = ScreenContent::TimingOf("FormMenu").timeMoveOut;
     RegisterMethod(kOpenBoss, [this] { OpenBoss(); });
 }
 

@@ -14,7 +14,6 @@ FormPause& BuildFormPause(plat::Scene& scene, plat::GameObject& canvas) {
     using RoadUi::RectSpec;
     plat::GameObject& form = RoadUi::MakeFormObject(scene, canvas, "FormPause", {0, 0, 0, 0.65f});
     FormPause& pause = form.AddComponent<FormPause>();
-    pause.timeMoveOut = kTiming.timeMoveOut;
 
     plat::GameObject& panel = RoadUi::Picture(scene, &form, "panel", RectSpec::Centered(0, 0, 520, 420), "panel_dialog",
                                               {0.16f, 0.2f, 0.3f, 0.95f})

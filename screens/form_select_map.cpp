@@ -27,7 +27,6 @@ constexpr const char* kPulse = "PulseIcon";
 } // namespace
 
 FormSelectMap::FormSelectMap() {
-    timeMoveOut = ScreenContent::TimingOf("FormSelectMap").timeMoveOut;
     RegisterMethod(kPulse, [this] { PulseIcon(); });
 }
 

@@ -32,6 +32,7 @@
 #include "screens/form_tutorial.hpp"
 #include "screens/popup_gift.hpp"
 #include "screens/popup_infor.hpp"
+#include "screens/road_ui.hpp"
 #include "screens/screen_content.hpp"
 #include "screens/tutorial_steps.hpp"
 #include "services/cc_interface.hpp"
@@ -148,11 +149,6 @@ void GameManager::SetGemAllText() {
         if (plat::Text* t = label.get()) t->text = text;
 }
 
-void GameManager::PlayClick() {
-    if (ListSound* sounds = ListSound::Instance())
-        sounds->PlaySound(ListSound::Entry(sounds->lstAudioGun, 0, "lstAudioGun"));
-}
-
 void GameManager::CloseThenOpen(FormBase* closing, int idOpen) {
     if (!closing) return;
     closing->Close();
@@ -185,7 +181,7 @@ plat::Routine GameManager::ReturnBeneath(float t) {
 }
 
 void GameManager::CloseMenuThenOpen(int idOpen) {
-    PlayClick();
+    RoadUi::PlayClick();
     CloseThenOpen(formMenu.get(), idOpen);
 }
 
@@ -201,26 +197,29 @@ void GameManager::OnClickPlay() {
 }
 
 void GameManager::OpenDaily() {
-    PlayClick();
+    RoadUi::PlayClick();
     OpenForm(formDaily);
 }
 
 void GameManager::OpenSetting() {
-    PlayClick();
+    RoadUi::PlayClick();
     OpenForm(formSetting);
 }
 
 void GameManager::OpenLuckyWheel() {
-    PlayClick();
+    RoadUi::PlayClick();
     FormLuckyWheel* wheel = formLuckyWheel.get();
     if (!wheel) return;
     wheel->Open();
-    if (const FormFreeCoin* freeCoin = formFreeCoin.get(); freeCoin && freeCoin->isOpened)
-        wheel->gameObject().SetSiblingIndex(ScreenContent::kWheelSiblingOverFreeCoins);
+    // Built below the free-coins form, the wheel moves just in front of it while that form is up.
+    if (const FormFreeCoin* freeCoin = formFreeCoin.get(); freeCoin && freeCoin->isOpened) {
+        const int inFront = freeCoin->gameObject().SiblingIndex();
+        if (wheel->gameObject().SiblingIndex() < inFront) wheel->gameObject().SetSiblingIndex(inFront);
+    }
 }
 
 void GameManager::OpenSelectPack() {
-    PlayClick();
+    RoadUi::PlayClick();
     const ConfigManager* store = ConfigManager::instance;
     if (store && store->AllPacksBought()) {
         if (PopupInfor* popup = popUpInfor.get()) {
@@ -257,7 +256,7 @@ void GameManager::BackButton(int id) {
     case 11: closing = formSelectGun.get(); break;
     default: return; // no back action, not even the click
     }
-    PlayClick();
+    RoadUi::PlayClick();
     if (id == 2)
         if (FormTutorial* tutorial = TutorialSteps::Advance(scene(), TutorialSteps::kShopBack, TutorialSteps::kStoredAsDone)) {
             if (plat::GameObject* highlight = tutorial->btBack.get()) highlight->SetActive(false);
@@ -268,7 +267,7 @@ void GameManager::BackButton(int id) {
 }
 
 void GameManager::ClosePack() {
-    PlayClick();
+    RoadUi::PlayClick();
     FormPack* pack = formPack.get();
     if (!pack) return;
     if (pack->idShow != 1) IEDelayStart(pack->timeMoveOut, 7);
@@ -276,7 +275,7 @@ void GameManager::ClosePack() {
 }
 
 void GameManager::BackMenuFromInGame() {
-    PlayClick();
+    RoadUi::PlayClick();
     if (GameController* controller = GameController::instance) controller->ResetGame();
     if (plat::GameObject* background = bg.get()) background->SetActive(true);
     FormGameOver* gameOver = formGameOver.get();
@@ -285,7 +284,7 @@ void GameManager::BackMenuFromInGame() {
 }
 
 void GameManager::BackConstumeFromInGame() {
-    PlayClick();
+    RoadUi::PlayClick();
     if (plat::GameObject* background = bg.get()) background->SetActive(true);
     TutorialSteps::Advance(scene(), TutorialSteps::kCostumeInGameOver, TutorialSteps::kCostumeChosen);
     FormGameOver* gameOver = formGameOver.get();

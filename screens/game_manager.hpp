@@ -161,7 +161,6 @@ private:
     // Some full-screen form other than the overlays is open.
     bool OnSomeScreen() const;
     plat::Routine ReturnBeneath(float t);
-    void PlayClick();
     void PrefillPool();
     plat::Routine DelayStart(float t, int idOpen);
     plat::Routine LoadingRoutine();

@@ -57,7 +57,7 @@ plat::SlideInOut& AddSlide(plat::GameObject& element, const ScreenContent::FormT
 }
 
 void PlayClick() {
-    if (ListSound* sounds = ListSound::Instance()) sounds->PlaySound(ListSound::Entry(sounds->lstAudioGun, 0, "lstAudioGun"));
+    if (ListSound* sounds = ListSound::Instance()) sounds->PlayClick();
 }
 
 } // namespace RoadUi

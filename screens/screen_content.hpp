@@ -8,8 +8,12 @@
 
 namespace ScreenContent {
 
+// Every form fades in over this long (the scene's `timeMoveIn` is never read).
+inline constexpr float kFadeInSeconds = 0.3f;
+
 // How a form leaves: its fade-out time (`timeMoveOut`, which the hub also waits before opening
-// the next form) and how its decorated elements slide (`lst_ObjAnim`).
+// the next form; the screen table sets it on each form it builds) and how its decorated
+// elements slide (`lst_ObjAnim`, added by each form's builder).
 struct FormTiming {
     std::string_view form;
     float timeMoveOut;
@@ -69,7 +73,5 @@ inline constexpr plat::Color kLoadingCover{0.07f, 0.08f, 0.12f, 1};
 inline constexpr std::string_view kLoadingText = "LOADING...";
 inline constexpr int kLoadingCanvasOrder = 100;
 
-// The lucky wheel's sibling index when it opens over the free-coins form (drawn in front of it).
-inline constexpr int kWheelSiblingOverFreeCoins = 9;
 
 } // namespace ScreenContent

@@ -98,8 +98,10 @@ TEST(GameOver, ATryAGunMatchReturnsToTheShopOrTheGunScreenWithTheGunsBuyPopup) {
         m.gc().idHudTry = hud;
         m.StartPlaying();
         m.gc().coinEarned = 15;
+        const int match = m.gc().matchNumber();
         m.gc().GameOver(1);
         m.Advance(5.5);
+        EXPECT_EQ(m.gc().matchNumber(), match + 1) << "the try match is reset once, hud " << hud;
         auto& popup = *m.scene().find<PopupBuyCostume>();
         EXPECT_FALSE(Result(m).isOpened) << "hud " << hud;
         EXPECT_EQ(Result(m).CountCalls("Open"), 0);

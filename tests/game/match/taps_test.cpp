@@ -50,6 +50,18 @@ TEST(Hit, AKillCountsDiesShowsItsPointsAndTheScore) {
     EXPECT_EQ(m.scene().pool().SpawnedCount("PointText4"), 1u);
 }
 
+TEST(Hit, ATapWhereTheSpawnerIsGoneCountsNeitherHitNorMiss) {
+    Playing m;
+    m.PlaceEnemy(2);
+    m.scene().Destroy(m.spawner(2).gameObject());
+    m.Step();
+    const int score = m.gc().score, misses = m.gc().countMiss;
+    m.gc().OnClickBtnTarget(2);
+    EXPECT_EQ(m.gc().score, score);
+    EXPECT_EQ(m.gc().countMiss, misses);
+    EXPECT_EQ(m.gc().killed, 0);
+}
+
 TEST(Hit, TheScoreAndTheKillCountStayAtTheLargestValue) {
     Playing m;
     m.store().SetEnemiesKilled(INT_MAX);

@@ -263,6 +263,10 @@ TEST_F(HubTest, TheLuckyWheelOpenedOverTheFreeCoinsFormIsDrawnInFrontOfIt) {
     game.Advance(1);
     hub.OpenLuckyWheel();
     EXPECT_GT(wheel.SiblingIndex(), freeCoin.SiblingIndex());
+    hub.formLuckyWheel->Close();
+    game.Advance(1);
+    hub.OpenLuckyWheel();
+    EXPECT_GT(wheel.SiblingIndex(), freeCoin.SiblingIndex()) << "opened again over the free coins: still in front";
 }
 
 TEST_F(HubTest, ThePackButtonWithEveryPackBoughtOnlyShowsTheMessage) {
