@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/goal_table_holder.hpp"
 #include "core/stored_keys.hpp"
-#include "platform/core/behaviour.hpp"
 
 namespace Core::Achievement {
 
@@ -50,17 +50,8 @@ public:
     static void SaveClaim(int id, AchievementList& achievements);
 };
 
-class AchievementData : public plat::Behaviour {
+class AchievementData : public GoalTableHolder<AchievementData, AchievementList, &AchievementFactory::LoadAchievementData> {
 public:
     static inline AchievementData* instance = nullptr;
     static inline const std::string resourceName = "achievement";
-
-    std::string jsonString;
-    AchievementList lst;
-
-    void Awake() override; // a second holder destroys itself
-    void Start() override; // loads the table
-
-private:
-    bool duplicate_ = false;
 };

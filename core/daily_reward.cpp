@@ -2,19 +2,18 @@
 
 #include "core/goal_json.hpp"
 #include "core/stored_keys.hpp"
-#include "platform/core/log.hpp"
 #include "platform/store/preference_store.hpp"
 
 namespace Core::DailyTask {
 
 void DailyReward::SetIsReveal(int v) {
     isReveal = v;
-    plat::PlayerPrefs::SetInt(StoredKeys::PatternKey(keyReveal, id), v);
+    GoalJson::StoreFlag(keyReveal, id, v);
 }
 
 void DailyReward::SetIsClaim(int v) {
     isClaim = v;
-    plat::PlayerPrefs::SetInt(StoredKeys::PatternKey(keyClaim, id), v);
+    GoalJson::StoreFlag(keyClaim, id, v);
 }
 
 } // namespace Core::DailyTask
@@ -22,24 +21,17 @@ void DailyReward::SetIsClaim(int v) {
 namespace {
 using Core::DailyTask::DailyReward;
 
-DailyReward* Row(int id, DailyRewardList& rows, const char* what) {
-    if (id < 0 || static_cast<size_t>(id) >= rows.size() || !rows[static_cast<size_t>(id)]) {
-        plat::Log::Error("DailyrewardFactory::", what, ": no daily task ", id, " (table holds ", rows.size(), ")");
-        return nullptr;
-    }
-    return rows[static_cast<size_t>(id)].get();
+DailyReward* Row(int id, const DailyRewardList& rows, const char* call) {
+    return GoalJson::CheckedRow(rows, id, "DailyrewardFactory", call, "daily task");
 }
 } // namespace
 
 DailyRewardList DailyrewardFactory::LoadDailyRewardsData(const std::string& jsonString) {
-    using plat::PlayerPrefs;
     return GoalJson::LoadRows<DailyReward>(jsonString, "dailyreward", [](const plat::Json& json, int p) {
         auto row = std::make_shared<DailyReward>();
         row->SetId(GoalJson::IntOf(json, "id"));
-        row->SetIsReveal(
-            PlayerPrefs::GetInt(StoredKeys::PatternKey(DailyReward::keyReveal, p), GoalJson::IntOf(json, "isRevealed")));
-        row->SetIsClaim(
-            PlayerPrefs::GetInt(StoredKeys::PatternKey(DailyReward::keyClaim, p), GoalJson::IntOf(json, "isClaimed")));
+        row->SetIsReveal(GoalJson::StoredFlag(DailyReward::keyReveal, p, json, "isRevealed"));
+        row->SetIsClaim(GoalJson::StoredFlag(DailyReward::keyClaim, p, json, "isClaimed"));
         row->SetStrInfor(GoalJson::TextOf(json, "strInfor"));
         row->SetGiftReward(GoalJson::IntOf(json, "giftreward"));
         row->SetValueMax(GoalJson::IntOf(json, "value"));

@@ -1,8 +1,10 @@
 #include "core/goal_json.hpp"
 
+#include "core/stored_keys.hpp"
 #include "core/utils.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
+#include "platform/store/preference_store.hpp"
 
 namespace GoalJson {
 
@@ -21,6 +23,16 @@ const plat::Json& Member(const plat::Json& row, std::string_view name) {
 std::string TextOf(const plat::Json& row, std::string_view name) { return Text(Member(row, name)); }
 
 int IntOf(const plat::Json& row, std::string_view name) { return Core::Util::Utils::GetInt(TextOf(row, name)); }
+
+int StoredFlag(std::string_view prefix, int position, const plat::Json& row, std::string_view member) {
+    return plat::PlayerPrefs::GetInt(StoredKeys::PatternKey(prefix, position), IntOf(row, member));
+}
+
+void StoreFlag(std::string_view prefix, int id, int value) { plat::PlayerPrefs::SetInt(StoredKeys::PatternKey(prefix, id), value); }
+
+void LogMissingRow(std::string_view factory, std::string_view call, std::string_view rowName, int id, size_t size) {
+    plat::Log::Error(factory, "::", call, ": no ", rowName, " ", id, " (table holds ", size, ")");
+}
 
 std::string LoadResource(const std::string& name) { return plat::Resources::LoadText(name).value_or(""); }
 

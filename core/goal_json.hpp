@@ -24,6 +24,19 @@ const plat::Json& Member(const plat::Json& row, std::string_view name);
 std::string TextOf(const plat::Json& row, std::string_view name);
 int IntOf(const plat::Json& row, std::string_view name);
 
+// A row's stored flag: the value stored under the pattern key `prefix` + `position`, or the
+// row's `member` when nothing is stored.
+int StoredFlag(std::string_view prefix, int position, const plat::Json& row, std::string_view member);
+// Stores a row's flag under the pattern key `prefix` + `id`.
+void StoreFlag(std::string_view prefix, int id, int value);
+
+// Row `id` of a loaded table, or null, logged as "<factory>::<call>: no <rowName> <id> (table
+// holds <n>)", when the table has no such row.
+template <class Row>
+Row* CheckedRow(const std::vector<std::shared_ptr<Row>>& rows, int id, std::string_view factory, std::string_view call,
+                std::string_view rowName);
+void LogMissingRow(std::string_view factory, std::string_view call, std::string_view rowName, int id, size_t size);
+
 // The text resource by name, or "" (with the resource's log line) when it is missing.
 std::string LoadResource(const std::string& name);
 
@@ -36,6 +49,16 @@ std::vector<std::shared_ptr<Row>> LoadRows(const std::string& jsonString, std::s
 // The array under the root member, or null with a log line.
 const plat::Json* RootArray(const std::optional<plat::Json>& doc, std::string_view rootMember);
 void LogLoadError(std::string_view rootMember, std::string_view problem);
+
+template <class Row>
+Row* CheckedRow(const std::vector<std::shared_ptr<Row>>& rows, int id, std::string_view factory, std::string_view call,
+                std::string_view rowName) {
+    if (id < 0 || static_cast<size_t>(id) >= rows.size() || !rows[static_cast<size_t>(id)]) {
+        LogMissingRow(factory, call, rowName, id, rows.size());
+        return nullptr;
+    }
+    return rows[static_cast<size_t>(id)].get();
+}
 
 template <class Row>
 std::vector<std::shared_ptr<Row>> LoadRows(const std::string& jsonString, std::string_view rootMember,

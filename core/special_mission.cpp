@@ -1,20 +1,11 @@
 #include "core/special_mission.hpp"
 
 #include "core/goal_json.hpp"
-#include "core/stored_keys.hpp"
-#include "platform/core/game_object.hpp"
-#include "platform/core/log.hpp"
-#include "platform/core/scene.hpp"
-#include "platform/store/preference_store.hpp"
 
 namespace {
 
-SpecialMission* Row(int id, SpecialMissionList& rows, const char* what) {
-    if (id < 0 || static_cast<size_t>(id) >= rows.size() || !rows[static_cast<size_t>(id)]) {
-        plat::Log::Error("SpecialMissionFactory::", what, ": no special mission ", id, " (table holds ", rows.size(), ")");
-        return nullptr;
-    }
-    return rows[static_cast<size_t>(id)].get();
+SpecialMission* Row(int id, const SpecialMissionList& rows, const char* call) {
+    return GoalJson::CheckedRow(rows, id, "SpecialMissionFactory", call, "special mission");
 }
 
 TypeSpecial ReadStep(const plat::Json& json, int position) {
@@ -30,23 +21,20 @@ TypeSpecial ReadStep(const plat::Json& json, int position) {
 
 void SpecialMission::SetIsRevealed(int v) {
     isRevealed = v;
-    plat::PlayerPrefs::SetInt(StoredKeys::PatternKey(keyReveal, ID), v);
+    GoalJson::StoreFlag(keyReveal, ID, v);
 }
 
 void SpecialMission::SetIsClaimed(int v) {
     isClaim = v;
-    plat::PlayerPrefs::SetInt(StoredKeys::PatternKey(keyClaim, ID), v);
+    GoalJson::StoreFlag(keyClaim, ID, v);
 }
 
 SpecialMissionList SpecialMissionFactory::LoadSpecialMissionData(const std::string& jsonString) {
-    using plat::PlayerPrefs;
     return GoalJson::LoadRows<SpecialMission>(jsonString, "specialmission", [](const plat::Json& json, int p) {
         auto row = std::make_shared<SpecialMission>();
         row->ID = GoalJson::IntOf(json, "id");
-        row->SetIsRevealed(
-            PlayerPrefs::GetInt(StoredKeys::PatternKey(SpecialMission::keyReveal, p), GoalJson::IntOf(json, "isRevealed")));
-        row->SetIsClaimed(
-            PlayerPrefs::GetInt(StoredKeys::PatternKey(SpecialMission::keyClaim, p), GoalJson::IntOf(json, "isClaimed")));
+        row->SetIsRevealed(GoalJson::StoredFlag(SpecialMission::keyReveal, p, json, "isRevealed"));
+        row->SetIsClaimed(GoalJson::StoredFlag(SpecialMission::keyClaim, p, json, "isClaimed"));
         const plat::Json& steps = GoalJson::Member(json, "mission");
         if (!steps.is_array()) throw GoalJson::MissingMember("\"mission\" of a row is not a list of steps");
         for (size_t j = 0; j < steps.size(); ++j) row->lstMission.push_back(ReadStep(steps[j], static_cast<int>(j)));
@@ -79,19 +67,4 @@ std::optional<TypeSpecial> CreateMission::Create(int id, int idMission, const st
         GoalJson::LogLoadError("specialmission", e.what());
         return std::nullopt;
     }
-}
-
-void SpecialMissionData::Awake() {
-    if (instance != nullptr) {
-        duplicate_ = true;
-        scene().Destroy(gameObject());
-        return;
-    }
-    BindStatic(instance);
-}
-
-void SpecialMissionData::Start() {
-    if (duplicate_) return;
-    jsonString = GoalJson::LoadResource(resourceName);
-    lst = SpecialMissionFactory::LoadSpecialMissionData(jsonString);
 }

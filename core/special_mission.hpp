@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/goal_table_holder.hpp"
 #include "core/stored_keys.hpp"
-#include "platform/core/behaviour.hpp"
 
 // One step of a mission: done when its store counter reaches `value`.
 struct TypeSpecial {
@@ -64,17 +64,9 @@ public:
     static std::optional<TypeSpecial> Create(int id, int idMission, const std::string& file);
 };
 
-class SpecialMissionData : public plat::Behaviour {
+class SpecialMissionData
+    : public GoalTableHolder<SpecialMissionData, SpecialMissionList, &SpecialMissionFactory::LoadSpecialMissionData> {
 public:
     static inline SpecialMissionData* instance = nullptr;
     static inline const std::string resourceName = "specialmission";
-
-    std::string jsonString;
-    SpecialMissionList lst;
-
-    void Awake() override; // a second holder destroys itself
-    void Start() override; // loads the table
-
-private:
-    bool duplicate_ = false;
 };

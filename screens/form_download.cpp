@@ -10,12 +10,5 @@ void FormDownload::Close() {
 }
 
 FormDownload& FormDownload::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& panel = StandIn::BuildFormObject(scene, parent, "FormDownload", "No thanks");
-    FormDownload& form = panel.AddComponent<FormDownload>();
-    plat::Ref<FormDownload> self = form.ref<FormDownload>();
-    if (plat::Button* button = StandIn::CloseButton(panel))
-        button->onClick.AddListener([self] {
-            if (FormDownload* f = self.get()) f->Close();
-        });
-    return form;
+    return StandIn::BuildScreen<FormDownload>(scene, parent, "FormDownload", "No thanks", [](FormDownload& form) { form.Close(); });
 }

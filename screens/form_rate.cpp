@@ -17,12 +17,5 @@ void FormRate::Close() {
 }
 
 FormRate& FormRate::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& panel = StandIn::BuildFormObject(scene, parent, "FormRate", "Later");
-    FormRate& form = panel.AddComponent<FormRate>();
-    plat::Ref<FormRate> self = form.ref<FormRate>();
-    if (plat::Button* button = StandIn::CloseButton(panel))
-        button->onClick.AddListener([self] {
-            if (FormRate* f = self.get()) f->Close();
-        });
-    return form;
+    return StandIn::BuildScreen<FormRate>(scene, parent, "FormRate", "Later", [](FormRate& form) { form.Close(); });
 }

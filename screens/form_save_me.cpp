@@ -11,12 +11,5 @@ void FormSaveMe::CloseButton() {
 }
 
 FormSaveMe& FormSaveMe::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& panel = StandIn::BuildFormObject(scene, parent, "FormSaveMe", "No thanks");
-    FormSaveMe& form = panel.AddComponent<FormSaveMe>();
-    plat::Ref<FormSaveMe> self = form.ref<FormSaveMe>();
-    if (plat::Button* button = StandIn::CloseButton(panel))
-        button->onClick.AddListener([self] {
-            if (FormSaveMe* f = self.get()) f->CloseButton();
-        });
-    return form;
+    return StandIn::BuildScreen<FormSaveMe>(scene, parent, "FormSaveMe", "No thanks", [](FormSaveMe& form) { form.CloseButton(); });
 }

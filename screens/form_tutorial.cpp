@@ -34,12 +34,5 @@ void FormTutorial::SkipTutorial() {
 }
 
 FormTutorial& FormTutorial::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& panel = StandIn::BuildFormObject(scene, parent, "FormTutorial", "Skip");
-    FormTutorial& form = panel.AddComponent<FormTutorial>();
-    plat::Ref<FormTutorial> self = form.ref<FormTutorial>();
-    if (plat::Button* button = StandIn::CloseButton(panel))
-        button->onClick.AddListener([self] {
-            if (FormTutorial* f = self.get()) f->SkipTutorial();
-        });
-    return form;
+    return StandIn::BuildScreen<FormTutorial>(scene, parent, "FormTutorial", "Skip", [](FormTutorial& form) { form.SkipTutorial(); });
 }
