@@ -74,7 +74,6 @@ std::string IconOf(const plat::Scene& scene, C c, int index) {
 
 } // namespace
 
-FormSelectGun::FormSelectGun() { timeMoveOut = ScreenContent::TimingOf("FormSelectGun").timeMoveOut; }
 
 ItemShop* FormSelectGun::Row(int gun) const {
     if (gun < 0 || static_cast<size_t>(gun) >= lstItemShop.size()) return nullptr;

@@ -37,7 +37,6 @@ public:
     // The free-coins video's cool-down (badge obj_timeWatchVideo_coin, label txt_TimeCoin).
     VideoCooldown cooldown{ShopContent::keyWatchedVideoInSelectGun};
 
-    FormSelectGun();
 
     void Open() override;
     void Close() override;

@@ -20,7 +20,6 @@
 #include "screens/form_tutorial.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/popup_unlock_map.hpp"
-#include "screens/screen_content.hpp"
 #include "services/cc_interface.hpp"
 #include "shop/item_shop.hpp"
 #include "shop/popup_buy_all.hpp"
@@ -67,7 +66,6 @@ plat::Routine RedressPreviewLater(plat::Ref<CharacterItem> preview) {
 
 } // namespace
 
-FormShop::FormShop() { timeMoveOut = ScreenContent::TimingOf("FormShop").timeMoveOut; }
 
 // --- Members by category ---
 

@@ -75,7 +75,6 @@ public:
     // The free-coins video's cool-down (badge objTimeWatchVideo, label txt_TimeCoin).
     VideoCooldown cooldown{ShopContent::keyWatchedVideoShopCostume};
 
-    FormShop();
 
     void Open() override;
     void Close() override;

@@ -38,7 +38,6 @@ void ItemCart::Show(bool shown) {
 
 void ItemCart::DeleteItem() { gameObject().SetActive(false); }
 
-PopupBuyAll::PopupBuyAll() { timeMoveOut = ScreenContent::TimingOf("PopupBuyAll").timeMoveOut; }
 
 const std::vector<std::string>& PopupBuyAll::Icons(C c) const {
     switch (c) {

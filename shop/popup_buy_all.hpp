@@ -61,7 +61,6 @@ public:
     plat::Ref<plat::GameObject> objBlocker;        // takes the taps meant for the shop while open
     int cost = 0, costGem = 0;
 
-    PopupBuyAll();
 
     void Open() override;
     void Close() override;

@@ -30,7 +30,6 @@ template <class T> void Show(const plat::Ref<T>& ref, bool shown) {
 template <class T> bool Shown(const plat::Ref<T>& ref) { return ref && ref->gameObject().activeSelf(); }
 } // namespace
 
-PopupBuyCostume::PopupBuyCostume() { timeMoveOut = ScreenContent::TimingOf("PopupBuyCostume").timeMoveOut; }
 
 void PopupBuyCostume::Open() {
     ItemShop* row = itemShop.get();

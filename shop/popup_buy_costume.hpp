@@ -34,7 +34,6 @@ public:
     plat::Ref<plat::Text> txtInfor;
     plat::Ref<plat::GameObject> objLoadingTry; // cover while a try-a-gun match starts
 
-    PopupBuyCostume();
 
     void Open() override;
     void Close() override;
