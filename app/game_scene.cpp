@@ -34,6 +34,7 @@
 #include "screens/form_lucky_wheel.hpp"
 #include "screens/form_menu.hpp"
 #include "screens/form_mission.hpp"
+#include "shop/popup_show_special.hpp"
 #include "screens/form_pause.hpp"
 #include "screens/form_rate.hpp"
 #include "screens/form_save_me.hpp"
@@ -99,6 +100,11 @@ void WireHub(plat::Scene& scene, GameManager& hub) {
     hub.formShopCoin = Find<FormShopCoin>(scene);
     hub.formFreeCoin = Find<FormFreeCoin>(scene);
     hub.formMission = Find<FormMission>(scene);
+    if (FormMission* missions = hub.formMission.get()) {
+        missions->popupShowSpecial = Find<PopupShowSpecial>(scene);
+        for (const auto& row : missions->itemsSpecial)
+            if (ItemSpecialMission* r = row.get()) r->popupShowSpecial = missions->popupShowSpecial;
+    }
     hub.formSelectMap = Find<FormSelectMap>(scene);
     hub.formGamePlay = Find<FormGamePlay>(scene);
     hub.formSelectPack = Find<FormSelectPack>(scene);

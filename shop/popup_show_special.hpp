@@ -4,6 +4,8 @@
 
 class PopupShowSpecial : public PopupBase {
 public:
+    int id = 0;                 // the special costume 0..3
+    bool isOpenSuccess = false; // opened by a claim (not a preview)
     void Open() override { PopupBase::Open(); }
     void Close() override { PopupBase::Close(); }
 

@@ -175,7 +175,8 @@ TEST_F(HubTest, EveryBackButtonClosesItsFormAndOpensTheMenuAfterThatFormsFadeOut
         game.Advance(0.5);
         const int clicks = Clicks();
         hub.BackButton(c.id);
-        EXPECT_EQ(Clicks(), clicks + 1);
+        // The missions screen's close selects its first tab again, which clicks too.
+        EXPECT_EQ(Clicks(), clicks + (c.id == 5 ? 2 : 1));
         EXPECT_FALSE(form->isOpened);
         game.Advance(form->timeMoveOut - 0.01);
         EXPECT_FALSE(hub.formMenu->isOpened);

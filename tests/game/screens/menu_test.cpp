@@ -217,7 +217,7 @@ TEST(MenuBadges, BadgesFollowTheirCountersAndTheCloseHidesThem) {
     EXPECT_TRUE(Shown(menu.notifyDaily)) << "today's reward is not taken";
     EXPECT_FALSE(Shown(menu.notifyLuckyBox));
     EXPECT_FALSE(Shown(menu.notifyMission));
-    EXPECT_GE(w.Get<FormMission>().CountCalls("RenderItemDailyTask"), 1) << "the daily tasks are rendered for the badge";
+    EXPECT_NE(w.Get<FormMission>().lstItemDaily[0]->dailyTask, nullptr) << "the daily tasks are rendered for the badge";
 
     w.store().SetCountBoxNormal(1);
     ASSERT_FALSE(AchievementData::instance->lst.empty());
@@ -332,7 +332,9 @@ TEST(MenuButtons, TheSpecialMissionsEntryOpensTheirTab) {
     RoadWorld w([] { StoreTutorialStep(10); });
     w.StartUp();
     ASSERT_TRUE(w.Click("Canvas/FormMenu/btnSpecialMission"));
-    EXPECT_EQ(w.Get<FormMission>().CountCalls("SelectTab 3"), 1);
+    FormMission& missions = w.Get<FormMission>();
+    EXPECT_TRUE(Shown(missions.scrollView_SpecialMission));
+    EXPECT_FALSE(Shown(missions.scrollView_Achie));
 }
 
 TEST(MenuButtons, OnTwoToOneScreensTheSpecialMissionsEntryMovesClearOfTheLeftColumn) {

@@ -1,0 +1,190 @@
+// The missions screen: the currency rule at its boundaries, the daily progress texts, the
+// all-tasks row and its day counters, a special mission counted to done and claimed, the new-day
+// reset and the tabs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/config_manager.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "screens/form_mission.hpp"
+#include "shop/popup_show_special.hpp"
+#include "tests/game/screens/road_world.hpp"
+
+namespace {
+
+using road_test::RoadWorld;
+
+struct MissionWorld : RoadWorld {
+    MissionWorld()
+        : RoadWorld([] {
+              plat::PlayerPrefs::SetInt("TutorialStep", 25);
+              plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+          }) {
+        StartUp();
+    }
+    FormMission& missions() { return Get<FormMission>(); }
+    DailyRewardList& daily() { return DailyrewardData::instance->lst; }
+    AchievementList& achievements() { return AchievementData::instance->lst; }
+};
+
+bool Shown(const plat::Ref<plat::GameObject>& o) { return o && o->activeSelf(); }
+
+TEST(MissionRewards, GemsBelowTheThresholdCoinsFromIt) {
+    EXPECT_TRUE(MissionRules::AchievementPaysGems(49));
+    EXPECT_FALSE(MissionRules::AchievementPaysGems(50));
+    EXPECT_TRUE(MissionRules::DailyPaysGems(19));
+    EXPECT_FALSE(MissionRules::DailyPaysGems(20));
+}
+
+TEST(MissionRewards, ClaimingPaysTheAmountInItsCurrency) {
+    struct Case {
+        int amount;
+        bool daily;
+        int gems, coins;
+    };
+    const Case cases[] = {{49, false, 49, 0}, {50, false, 0, 50}, {19, true, 19, 0}, {20, true, 0, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        MissionWorld w;
+        ConfigManager& s = w.store();
+        const int gem0 = s.Gem(), coin0 = s.Coin(), earned0 = s.EarnCoin();
+        if (c.daily) {
+            w.daily()[0]->SetGiftReward(c.amount);
+            w.missions().Open();
+            w.missions().lstItemDaily[0]->RewardDailyTask();
+        } else {
+            w.achievements()[0]->SetGoldReward(c.amount);
+            w.missions().Open();
+            w.missions().lstItemAchie[0]->RewardAchie();
+        }
+        EXPECT_EQ(s.Gem() - gem0, c.gems);
+        EXPECT_EQ(s.Coin() - coin0, c.coins);
+        EXPECT_EQ(s.EarnCoin() - earned0, c.coins) << "coins are a grant";
+    }
+}
+
+TEST(MissionDaily, EachCountedTypeShowsItsProgressAndGetsRevealedAtTheTarget) {
+    struct Case {
+        int type, counter;
+        const char* text;
+        bool revealed;
+    };
+    const Case cases[] = {{0, 3, "3/10", false}, {0, 10, "GET", true}, {0, 25, "GET", true}, {1, 9, "9/10", false},
+                          {1, 10, "GET", true},  {2, 4, "4/10", false}, {2, 12, "GET", true}, {3, 0, "0/10", false},
+                          {3, 10, "GET", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " at " + std::to_string(c.counter));
+        MissionWorld w;
+        auto& task = *w.daily()[0];
+        task.SetType(c.type);
+        task.SetValueMax(10);
+        task.SetIsReveal(0);
+        ConfigManager& s = w.store();
+        s.SetScoreMax(c.type == 0 ? c.counter : 0);
+        s.SetEarnCoin(c.type == 1 ? c.counter : 0);
+        s.SetCountSpin(c.type == 2 ? c.counter : 0);
+        s.SetCountShare(c.type == 3 ? c.counter : 0);
+        w.missions().RenderItemDailyTask(w.daily());
+        EXPECT_EQ(w.missions().lstItemDaily[0]->txtProcess->text, c.text);
+        EXPECT_EQ(task.IsReveal(), c.revealed ? 1 : 0);
+        EXPECT_EQ(plat::PlayerPrefs::GetInt(Core::DailyTask::DailyReward::keyReveal + "0", 0), c.revealed ? 1 : 0) << "persisted";
+        EXPECT_EQ(w.missions().lstItemDaily[0]->btnClaim->interactable, c.revealed);
+    }
+}
+
+TEST(MissionDaily, TheAllTasksRowWaitsForEveryEarlierTask) {
+    MissionWorld w;
+    auto& list = w.daily();
+    ASSERT_EQ(list.back()->Type(), 4);
+    for (size_t i = 0; i + 1 < list.size(); ++i) list[i]->SetIsReveal(1);
+    list[3]->SetIsReveal(0);
+    list[3]->SetValueMax(1000000); // stays unreached
+    w.missions().RenderItemDailyTask(list);
+    EXPECT_EQ(w.missions().lstItemDaily.back()->txtProcess->text, "0/1");
+    list[3]->SetIsReveal(1);
+    list[3]->SetIsClaim(1);
+    w.missions().RenderItemDailyTask(list);
+    EXPECT_EQ(w.missions().lstItemDaily.back()->txtProcess->text, "GET");
+    EXPECT_TRUE(w.missions().lstItemDaily.back()->btnClaim->interactable);
+}
+
+TEST(MissionDaily, TheThirdAndSeventhAllTasksClaimRevealTheirAchievements) {
+    MissionWorld w;
+    for (int claim = 1; claim <= 8; ++claim) {
+        SCOPED_TRACE(claim);
+        w.achievements()[39]->_isRevealed = 0;
+        w.achievements()[40]->_isRevealed = 0;
+        w.missions().lstItemDaily[MissionRules::kAllTasksRow]->dailyTask = w.daily()[9];
+        w.missions().lstItemDaily[MissionRules::kAllTasksRow]->id = 9;
+        w.missions().lstItemDaily[MissionRules::kAllTasksRow]->RewardDailyTask();
+        EXPECT_EQ(w.store().TimesCompleteMissiondaily(), claim);
+        EXPECT_EQ(w.store().SM_CompleteallMission(), claim);
+        EXPECT_EQ(w.achievements()[39]->IsRevaled(), claim == 3 ? 1 : 0);
+        EXPECT_EQ(w.achievements()[40]->IsRevaled(), claim == 7 ? 1 : 0);
+    }
+}
+
+TEST(MissionDaily, ResetDailyClearsTheFlagsAndTheDailyCounters) {
+    MissionWorld w;
+    w.daily()[2]->SetIsReveal(1);
+    w.daily()[2]->SetIsClaim(1);
+    w.store().SetCountSpin(3);
+    w.store().SetEarnCoin(40);
+    w.store().SetScoreMax(90);
+    w.store().SetCountShare(2);
+    w.missions().ResetDaily();
+    EXPECT_EQ(w.daily()[2]->IsReveal(), 0);
+    EXPECT_EQ(w.daily()[2]->IsClaim(), 0);
+    EXPECT_EQ(plat::PlayerPrefs::GetInt(Core::DailyTask::DailyReward::keyClaim + "2", 1), 0);
+    EXPECT_EQ(w.store().CountSpin() + w.store().EarnCoin() + w.store().ScoreMax() + w.store().CountShare(), 0);
+}
+
+TEST(MissionSpecial, ACompletedMissionIsRevealedClaimableAndClaimedThroughThePopup) {
+    MissionWorld w;
+    SpecialMission& mission = *SpecialMissionData::instance->lst[0];
+    mission.lstMission = {{0, "watch", 2, TypeSpecial::kVideosWatched}, {1, "spin", 1, TypeSpecial::kWheelSpins}};
+    w.store().SetTimesWatchVideo(1);
+    w.store().SetTimesSpinLuckyWheel(1);
+    w.missions().RenderSpecialMission(SpecialMissionData::instance->lst);
+    ItemSpecialMission& row = *w.missions().itemsSpecial[0];
+    EXPECT_EQ(row.txtProcessAll->text, "1/2");
+    EXPECT_EQ(row.lstTextProcess[0]->text, "1/2");
+    EXPECT_FALSE(row.btnClaim->gameObject().activeSelf());
+
+    w.store().SetTimesWatchVideo(5);
+    w.missions().RenderSpecialMission(SpecialMissionData::instance->lst);
+    EXPECT_EQ(row.MissionComplete, 2);
+    EXPECT_EQ(mission.IsRevealed(), 1);
+    EXPECT_TRUE(row.btnClaim->gameObject().activeSelf());
+    EXPECT_TRUE(Shown(row.effBtn));
+
+    row.OnClaim();
+    EXPECT_EQ(mission.IsClaimed(), 1);
+    EXPECT_TRUE(w.missions().popupShowSpecial->isOpenSuccess);
+    EXPECT_EQ(w.missions().popupShowSpecial->id, row.ID);
+    EXPECT_FALSE(row.btnClaim->gameObject().activeSelf());
+}
+
+TEST(MissionTabs, SelectingATabShowsOnlyItsPageAndClosingGoesBackToAchievements) {
+    MissionWorld w;
+    FormMission& m = w.missions();
+    m.Open();
+    const int tabs[] = {2, 3, 0, 4, 1};
+    const bool daily[] = {true, false, false, false, false}, special[] = {false, true, true, true, false};
+    for (size_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE(tabs[k]);
+        m.SelectTab(tabs[k]);
+        EXPECT_EQ(Shown(m.scrollView_Daily), daily[k]);
+        EXPECT_EQ(Shown(m.scrollView_SpecialMission), special[k]) << "an unknown id changes nothing";
+        EXPECT_EQ(Shown(m.scrollView_Achie), !daily[k] && !special[k]);
+    }
+    m.SelectTab(3);
+    m.Close();
+    EXPECT_TRUE(Shown(m.scrollView_Achie));
+    EXPECT_EQ(m.btn_SelectAchie->sprite, m.stt_SprTittle[1]);
+}
+
+} // namespace
