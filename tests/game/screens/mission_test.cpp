@@ -3,6 +3,7 @@
 // reset and the tabs.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/config_manager.hpp"
@@ -93,6 +94,26 @@ TEST(MissionDaily, EachCountedTypeShowsItsProgressAndGetsRevealedAtTheTarget) {
         EXPECT_EQ(plat::PlayerPrefs::GetInt(Core::DailyTask::DailyReward::keyReveal + "0", 0), c.revealed ? 1 : 0) << "persisted";
         EXPECT_EQ(w.missions().lstItemDaily[0]->btnClaim->interactable, c.revealed);
     }
+}
+
+TEST(MissionDaily, TheBadgeCheckDrawsWithTheStoreBeforeTheFirstOpeningAndSkipsRowsBeyondTheScreen) {
+    MissionWorld w;
+    FormMission& m = w.missions();
+    m.configManager = {};
+    DailyRewardList longer = w.daily();
+    auto extra = std::make_shared<Core::DailyTask::DailyReward>();
+    extra->SetValueMax(1);
+    longer.push_back(extra);
+    longer.push_back(extra);
+    auto first = std::make_shared<Core::DailyTask::DailyReward>(*longer[0]);
+    first->SetType(Core::DailyTask::kCoinsEarnedToday);
+    first->SetValueMax(500);
+    longer[0] = first;
+    w.store().SetEarnCoin(7);
+    m.RenderItemDailyTask(longer);
+    EXPECT_EQ(m.lstItemDaily[0]->txtProcess->text, "7/500") << "the counter comes from the store";
+    EXPECT_EQ(m.lstItemDaily.size(), w.daily().size());
+    EXPECT_EQ(m.lstItemDaily.back()->dailyTask, longer[m.lstItemDaily.size() - 1]);
 }
 
 TEST(MissionDaily, TheAllTasksRowWaitsForEveryEarlierTask) {
