@@ -44,6 +44,7 @@
 #include "screens/game_manager.hpp"
 #include "screens/popup_gift.hpp"
 #include "screens/popup_infor.hpp"
+#include "screens/popup_more_gift_day.hpp"
 #include "screens/screen_content.hpp"
 #include "screens/screen_lookup.hpp"
 #include "services/cc_interface.hpp"
@@ -126,6 +127,10 @@ void WireHub(plat::Scene& scene, GameManager& hub) {
     hub.popupNotEnough = Find<PopupNotEnough>(scene);
     hub.popupGiftPack = Find<PopupGiftPack>(scene);
     hub.popUpInfor = Find<PopupInfor>(scene);
+    if (FormDailyReward* daily = hub.formDaily.get()) {
+        daily->popupInfor = hub.popUpInfor;
+        daily->popupMoreGift = Find<PopupMoreGiftDay>(scene);
+    }
     if (ListMusic* music = scene.find<ListMusic>()) hub.audioMusic = music->audio;
     if (ListSound* sound = scene.find<ListSound>()) hub.audioSound = sound->audio;
     if (SoundSpecial* special = scene.find<SoundSpecial>()) hub.audioSoundSpecial = special->theaudio;

@@ -1,5 +1,8 @@
 #pragma once
-// Stand-in for the login reward's video offer popup: shows its name; its button closes it.
+// The login reward's video offer: its question names the day's factor; Watch asks the service
+// hub for the video (reward id 10), whose grant pays the multiplied reward; the decline button
+// "btnClose" pays the plain reward.
+#include "platform/core/handle.hpp"
 #include "screens/popup_base.hpp"
 
 namespace plat {
@@ -12,6 +15,9 @@ public:
 
     void Open() override { PopupBase::Open(); }
     void Close() override { PopupBase::Close(); }
+    void OnClickOk() override { WatchVideoToBonusGift(); }
+    // The watch button: click, then the video request.
+    void WatchVideoToBonusGift();
 
     static PopupMoreGiftDay& Build(plat::Scene& scene, plat::GameObject* parent);
 };

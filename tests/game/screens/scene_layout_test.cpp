@@ -66,7 +66,7 @@ TEST_P(SceneLayout, TheMenuStaysUsableUnderTheScreensThatOpenOverIt) {
     ASSERT_FALSE(menuButtons.empty());
     // The placeholder overlays show their name and one button and block nothing else.
     for (FormBase* overlay : {static_cast<FormBase*>(hub.formLuckyWheel.get()), static_cast<FormBase*>(hub.formSetting.get()),
-                              static_cast<FormBase*>(hub.formDaily.get()), static_cast<FormBase*>(hub.formPack.get())}) {
+                              static_cast<FormBase*>(hub.formPack.get())}) {
         SCOPED_TRACE(overlay->gameObject().name());
         overlay->Open();
         game.Advance(0.5);
@@ -74,6 +74,20 @@ TEST_P(SceneLayout, TheMenuStaysUsableUnderTheScreensThatOpenOverIt) {
         overlay->Close();
         game.Advance(0.5);
     }
+}
+
+TEST_P(SceneLayout, TheLoginRewardBlocksTheMenuBeneathAndKeepsItsOwnButtonsReachable) {
+    std::vector<std::string> menuButtons;
+    for (const std::string& path : plat::ClickableButtonPaths(game.scene()))
+        if (path.rfind("Canvas/FormMenu/", 0) == 0) menuButtons.push_back(path);
+    ASSERT_FALSE(menuButtons.empty());
+    game.hub().formDaily->Open();
+    game.Advance(0.5);
+    for (const std::string& path : menuButtons) EXPECT_FALSE(game.Reachable(path)) << path;
+    EXPECT_TRUE(game.Reachable("Canvas/FormDailyReward/panel/btnClaim"));
+    EXPECT_TRUE(game.Reachable("Canvas/FormDailyReward/btnClose"));
+    for (int cell = 0; cell < 7; ++cell)
+        EXPECT_TRUE(game.Reachable("Canvas/FormDailyReward/panel/Days/item" + std::to_string(cell))) << cell;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, SceneLayout, testing::ValuesIn(testing_support::kScreenClasses),

@@ -1,0 +1,51 @@
+#pragma once
+// One day cell of the login reward: shows its amount, whether it is claimable or claimed, and
+// pays its reward with a flying effect that ends 1.8 s later.
+#include <vector>
+
+#include "platform/core/behaviour.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/routine.hpp"
+
+namespace plat {
+class GameObject;
+class Image;
+class SpriteAnimator;
+class Text;
+} // namespace plat
+
+class FormDailyReward;
+
+class ItemGift : public plat::Behaviour {
+public:
+    int id = 0;         // position 0..6, day id + 1
+    int value_Gift = 0; // the day's amount
+    plat::Ref<plat::Text> txt_Status;
+    plat::Ref<plat::GameObject> obj_frameBlack; // the "claimed" cover
+    plat::Ref<FormDailyReward> rewardSys;
+    std::vector<std::string> lstSprFrmItem; // [1] the claimable frame
+    plat::Ref<plat::Image> imgItem;
+    plat::Ref<plat::Image> img_EffFrame; // claimable glow
+    plat::Ref<plat::GameObject> objectPnGift;
+    plat::Ref<plat::SpriteAnimator> effCoin, effGem; // each with a text child
+    plat::Ref<plat::GameObject> effItem;             // day 7: two animated children (coins, gems)
+
+    int nextWeek = 0;
+    int factor = 0;           // the day's video multiplier at set-up
+    bool isBonusGift = false; // the next claim is multiplied
+
+    // The service hub's current video multiplier of cell `id` (0 for cell 0 and without a hub).
+    static int DayFactor(int id);
+
+    void Awake() override;
+    // A form closed during the effect ends its routine: the effect does not stay up for the next opening.
+    void OnDisable() override { HideEffects(); }
+    void CanClaim();
+    void Gifted();
+    void ClaimOn();
+    void OnClickOnDay() {}
+
+private:
+    void HideEffects();
+    plat::Routine EndEffect();
+};
