@@ -10,6 +10,7 @@
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/input.hpp"
 #include "screens/form_base.hpp"
+#include "screens/form_daily_reward.hpp"
 #include "screens/screen_lookup.hpp"
 #include "shop/form_shop.hpp"
 #include "shop/item_shop.hpp"
@@ -78,14 +79,19 @@ std::string ScreensAutoplay::ScreenButton(const std::string& top) {
     if (top == "FormSelectGun") return "Canvas/FormSelectGun/btnPlay";
     if (top == "FormSelectMap")
         return mapPicked_ ? "Canvas/FormSelectMap/btnPlay" : "Canvas/FormSelectMap/Maps/btnMap8"; // the random choice
+    if (top == "FormDailyReward") {
+        // Claims today's cell first; once it is taken (and its effect has played), goes back.
+        const FormDailyReward* daily = Screens::Find<FormDailyReward>(scene());
+        return daily && !daily->hasGifted ? "Canvas/FormDailyReward/panel/btnClaim" : "Canvas/FormDailyReward/btnClose";
+    }
     if (top == "FormPause") return "Canvas/FormPause/panel/btnResume";
     if (top == "FormGameOver") {
         // After the whole result sequence, which may open a prompt or an offer over the screen.
         if (onTopFor_ < kResultSequenceSeconds + thinkSeconds) return {};
         return resultsLeft_ % 2 == 0 ? "Canvas/FormGameOver/obj_Data/btnPlayAgain" : "Canvas/FormGameOver/obj_Data/btnMenu";
     }
-    // Screens that open over the road (the tutorial, the login reward, prompts and offers) are
-    // left by their one button.
+    // Screens that open over the road (the tutorial, prompts and offers, the login reward's video
+    // offer, whose button declines it) are left by their one button.
     return "Canvas/" + top + "/btnClose";
 }
 

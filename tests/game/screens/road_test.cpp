@@ -121,10 +121,10 @@ TEST(Road, PlayAgainRestartsAtOnceWithoutMapSelection) {
 }
 
 TEST(Road, AnOverlayLeftOpenWhileThePlayerWentOnReturnsToWhereThePlayerIsNotToTheMenu) {
-    // Placeholders over the menu leave it usable beneath: a player can go on under them (to a
-    // match under the login reward; to gun selection under the pack form, whose button then
-    // covers gun selection's Play). Leaving the overlay then keeps that screen: the menu does not
-    // open over it.
+    // Placeholders over the menu leave it usable beneath: a player can go on under them (to gun
+    // selection under the pack form, whose button then covers gun selection's Play). Leaving the
+    // overlay then keeps that screen: the menu does not open over it. (The login reward blocks
+    // the menu beneath it.)
     const struct {
         const char* name;
         const char* openButton;
@@ -132,7 +132,6 @@ TEST(Road, AnOverlayLeftOpenWhileThePlayerWentOnReturnsToWhereThePlayerIsNotToTh
         std::vector<const char*> leave; // clicks, 0.65 s apart
         const char* staysOn;
     } cases[] = {
-        {"login reward", "Canvas/FormMenu/ColumnLeft/btnDaily", true, {"Canvas/FormDailyReward/btnClose"}, "FormGamePlay"},
         {"pack form and picker", "Canvas/FormMenu/ColumnRight/btnPack", false,
          {"Canvas/FormPack/btnClose", "Canvas/FormSelectPack/btnClose"}, "FormSelectGun"},
     };
@@ -187,6 +186,9 @@ TEST(Road, TheAutoplayerPlaysTheRoadThroughTheScreens) {
         return std::count(player.actions.begin(), player.actions.end(), action);
     };
     EXPECT_EQ(count("click Canvas/FormTutorial/btnClose"), 1);
+    EXPECT_EQ(count("click Canvas/FormDailyReward/panel/btnClaim"), 1) << "today's login reward claimed";
+    EXPECT_EQ(count("click Canvas/FormDailyReward/btnClose"), 1);
+    EXPECT_EQ(plat::PlayerPrefs::GetInt("hasGiftDaily", 0), 1);
     EXPECT_GE(count("click Canvas/FormMenu/btnPlay"), 2);
     EXPECT_GE(count("click Canvas/FormSelectGun/btnPlay"), 2);
     EXPECT_GE(count("click Canvas/FormSelectMap/btnPlay"), 2);
