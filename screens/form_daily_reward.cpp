@@ -20,11 +20,9 @@
 #include "screens/road_ui.hpp"
 #include "screens/screen_lookup.hpp"
 
-namespace {
+using RoadUi::SetShown;
 
-void SetShown(const plat::Ref<plat::GameObject>& object, bool shown) {
-    if (plat::GameObject* o = object.get()) o->SetActive(shown);
-}
+namespace {
 
 void ResetDailyTasks(const plat::Scene& scene) {
     if (FormMission* mission = Screens::Find<FormMission>(scene)) mission->ResetDaily();

@@ -15,8 +15,11 @@
 #include "screens/daily_reward_content.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_menu.hpp"
+#include "screens/road_ui.hpp"
 #include "screens/screen_lookup.hpp"
 #include "services/cc_interface.hpp"
+
+using RoadUi::SetShown;
 
 namespace {
 
@@ -27,10 +30,6 @@ int SaturatingTimes(int a, int b) {
     if (product > INT_MAX) return INT_MAX;
     if (product < INT_MIN) return INT_MIN;
     return static_cast<int>(product);
-}
-
-void SetShown(const plat::Ref<plat::GameObject>& object, bool shown) {
-    if (plat::GameObject* o = object.get()) o->SetActive(shown);
 }
 
 // The text under `object` gets `text`, and its animator plays the flight.

@@ -60,4 +60,8 @@ void PlayClick() {
     if (ListSound* sounds = ListSound::Instance()) sounds->PlayClick();
 }
 
+void SetShown(const plat::Ref<plat::GameObject>& object, bool shown) {
+    if (plat::GameObject* o = object.get()) o->SetActive(shown);
+}
+
 } // namespace RoadUi

@@ -55,4 +55,7 @@ plat::SlideInOut& AddSlide(plat::GameObject& element, const ScreenContent::FormT
 // The click of every screen button: the first clip of the sound bank's gun list.
 void PlayClick();
 
+// Shows or hides the object when it is still there.
+void SetShown(const plat::Ref<plat::GameObject>& object, bool shown);
+
 } // namespace RoadUi
