@@ -14,7 +14,6 @@
 #include "platform/ui/text.hpp"
 #include "screens/daily_reward_content.hpp"
 #include "screens/form_daily_reward.hpp"
-#include "screens/form_mission.hpp"
 #include "screens/item_gift.hpp"
 #include "screens/popup_infor.hpp"
 #include "screens/popup_more_gift_day.hpp"
@@ -64,7 +63,7 @@ struct CheckCase {
     plat::DateTime now;
     int loginDay;
     bool claimed;
-    int resets;    // daily tasks reset by the check
+    bool resetsDaily; // the check resets the daily tasks and counters
     int claimable; // the cell made claimable, -1 none
     int gifted;    // cells 0..gifted-1 marked claimed
 };
@@ -86,13 +85,13 @@ TEST(DailyGiftCheck, TheLoginDayAndTheCellsByTheStoredDayAndTheClock) {
         SCOPED_TRACE(c.name);
         DailyWorld w(c.stored);
         w.world.clock().Set(c.now);
-        const int resetsBefore = w.Get<FormMission>().CountCalls("ResetDaily");
+        w.store().SetEarnCoin(77); // today's coins-earned counter, which the daily reset clears
         w.daily().CheckDaily();
         EXPECT_EQ(w.daily().countGifted, c.loginDay);
         EXPECT_EQ(plat::PlayerPrefs::GetInt("daily_gift_data", 0), c.loginDay);
         EXPECT_EQ(w.daily().hasGifted, c.claimed);
         EXPECT_EQ(plat::PlayerPrefs::GetInt("hasGiftDaily", 0), c.claimed ? 1 : 0);
-        EXPECT_EQ(w.Get<FormMission>().CountCalls("ResetDaily") - resetsBefore, c.resets);
+        EXPECT_EQ(w.store().EarnCoin(), c.resetsDaily ? 0 : 77);
         EXPECT_EQ(plat::PlayerPrefs::GetInt("current_day", 0), kToday);
         for (int id = 0; id < 7; ++id) {
             EXPECT_EQ(w.Claimable(id), id == c.claimable) << "cell " << id;
