@@ -1,9 +1,119 @@
 #include "shop/popup_show_special.hpp"
 
-#include "platform/core/scene.hpp"
+#include "core/config_manager.hpp"
+#include "core/data_scriptable.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "screens/game_manager.hpp"
+#include "screens/road_ui.hpp"
+
+namespace {
+
+template <class T> void SetObjectShown(const plat::Ref<T>& part, bool shown) {
+    if (T* p = part.get()) p->gameObject().SetActive(shown);
+}
+void SetText(const plat::Ref<plat::Text>& text, const std::string& value) {
+    if (plat::Text* t = text.get()) t->text = value;
+}
+void Own(std::vector<int>& flags, int index) {
+    if (index >= 0 && static_cast<size_t>(index) < flags.size()) flags[static_cast<size_t>(index)] = 1;
+    else plat::Log::Warning("special costume: item ", index, " is outside its list");
+}
+bool Known(int id) { return id >= 0 && id < SpecialCostumes::kCount; }
+
+} // namespace
+
+void PopupShowSpecial::OwnCostume(DataScriptable& data, int id) {
+    if (!Known(id)) return;
+    const SpecialCostumes::Costume& c = SpecialCostumes::kTable[static_cast<size_t>(id)];
+    if (c.gun != 0) Own(data.id_CheckedGun, c.gun);
+    Own(data.lst_IdCheckGlass, c.glass);
+    Own(data.lst_IdCheckShirt, c.shirt);
+    Own(data.lst_IdCheckTrous, c.trous);
+    Own(data.lst_IdCheckShoes, c.shoes);
+    Own(data.lst_IdCheckFullCostume, SpecialCostumes::kFirstFullCostume + id);
+    data.SetData();
+}
+
+void PopupShowSpecial::Open() {
+    PopupBase::Open();
+    if (Known(id)) {
+        SetText(txtName, SpecialCostumes::kTable[static_cast<size_t>(id)].name);
+        if (static_cast<size_t>(id) < lstChar.size())
+            if (plat::GameObject* figure = lstChar[static_cast<size_t>(id)].get()) figure->SetActive(true);
+    }
+    if (!isOpenSuccess) return;
+    if (GameManager* hub = GameManager::instance; hub && hub->dataItem) OwnCostume(*hub->dataItem, id);
+    SetObjectShown(btnX, false);
+    SetObjectShown(txtTitle, true);
+    StartCoroutine(ClaimSequence());
+}
+
+plat::Routine PopupShowSpecial::ClaimSequence() {
+    co_await plat::Wait(SpecialCostumes::kEquipDelay);
+    SetObjectShown(btnEquip, true);
+    co_await plat::Wait(SpecialCostumes::kCloseDelay);
+    SetObjectShown(btnX, true);
+}
+
+void PopupShowSpecial::EquipItem() {
+    ConfigManager* store = ConfigManager::instance;
+    if (!Known(id) || !store) return;
+    const SpecialCostumes::Costume& c = SpecialCostumes::kTable[static_cast<size_t>(id)];
+    idGlass = c.glass;
+    idShirt = c.shirt;
+    idTrous = c.trous;
+    idShoes = c.shoes;
+    store->SetIdGun(c.gun);
+    store->SetIdShoes(idShoes);
+    store->SetIdShirt(idShirt);
+    store->SetIdTrous(idTrous);
+    store->SetIdGlass(idGlass);
+    store->SetIdHat(0);
+    store->SetIdFace(0);
+    store->SetIdHair(0);
+    store->SetIdAcc(0);
+    SetText(txtEquip, SpecialCostumes::kEquipped);
+}
+
+void PopupShowSpecial::Close() {
+    for (const auto& figure : lstChar)
+        if (plat::GameObject* f = figure.get()) f->SetActive(false);
+    SetObjectShown(btnX, true);
+    SetObjectShown(btnEquip, false);
+    SetText(txtEquip, SpecialCostumes::kEquip);
+    isOpenSuccess = false;
+    SetObjectShown(txtTitle, false);
+    PopupBase::Close();
+}
 
 PopupShowSpecial& PopupShowSpecial::Build(plat::Scene& scene, plat::GameObject* parent) {
-    return StandIn::BuildScreen<PopupShowSpecial>(scene, parent, "PopupShowSpecial", "Close", [](PopupShowSpecial& s) {
-        s.Close();
-    });
+    using RoadUi::RectSpec;
+    plat::GameObject& root = RoadUi::MakeFormObject(scene, *parent, "PopupShowSpecial", ScreenContent::kPopupDimmer);
+    PopupShowSpecial& popup = root.AddComponent<PopupShowSpecial>();
+    plat::Ref<PopupShowSpecial> self = popup.ref<PopupShowSpecial>();
+    plat::GameObject& panel =
+        RoadUi::Picture(scene, &root, "panel", RectSpec::Centered(0, 0, 680, 480), "panel_popup", ScreenContent::kPopupPanel).gameObject();
+    popup.txtTitle = RoadUi::Label(scene, &panel, "txtTitle", RectSpec::Centered(0, 200, 600, 50), "NEW SPECIAL COSTUME!", 34).ref<plat::Text>();
+    popup.txtTitle->gameObject().SetActive(false);
+    popup.txtName = RoadUi::Label(scene, &panel, "txtName", RectSpec::Centered(0, 150, 600, 50), "", 32).ref<plat::Text>();
+    for (int i = 0; i < SpecialCostumes::kCount; ++i) {
+        plat::GameObject& figure =
+            RoadUi::Picture(scene, &panel, "char" + std::to_string(i), RectSpec::Centered(0, 10, 200, 220), "special_costume_" + std::to_string(i))
+                .gameObject();
+        figure.SetActive(false);
+        popup.lstChar.push_back(figure.ref());
+    }
+    plat::Button& equip = RoadUi::ActionButton(scene, &panel, "btnEquip", RectSpec::Centered(0, -180, 260, 70), SpecialCostumes::kEquip,
+                                               "btn_equip", RoadUi::Bind(self, [](PopupShowSpecial& p) { p.EquipItem(); }), 26);
+    if (plat::Text* label = equip.gameObject().GetComponentInChildren<plat::Text>(true)) popup.txtEquip = label->ref<plat::Text>();
+    equip.gameObject().SetActive(false);
+    popup.btnEquip = equip.ref<plat::Button>();
+    popup.btnX = RoadUi::ActionButton(scene, &panel, "btnX", {{-10, -10}, {64, 64}, {1, 1}, {1, 1}, {1, 1}}, "X", "btn_close",
+                                      RoadUi::Bind(self, [](PopupShowSpecial& p) { p.Close(); }))
+                     .ref<plat::Button>();
+    return popup;
 }
