@@ -209,3 +209,29 @@ TEST(MissionTabs, SelectingATabShowsOnlyItsPageAndClosingGoesBackToAchievements)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MissionClicks, FromTheMenuToTheDailyTabAndAClaim) {
+    MissionWorld w;
+    ConfigManager& s = w.store();
+    s.SetScoreMax(1000000);
+    s.SetEarnCoin(1000000);
+    s.SetCountSpin(1000000);
+    s.SetCountShare(1000000);
+    ASSERT_TRUE(w.Click("Canvas/FormMenu/ColumnLeft/btnMission"));
+    w.Advance(0.7);
+    ASSERT_TRUE(w.IsOpen("FormMission"));
+    EXPECT_FALSE(w.IsOpen("FormMenu")) << "the screen blocks the menu";
+    ASSERT_TRUE(w.Click("Canvas/FormMission/btn_SelectDailyTask"));
+    // Every task is reached; the all-tasks row, drawn last, stands first.
+    ASSERT_TRUE(w.Click("Canvas/FormMission/scrollView_Daily/Content/item9/btnClaim"));
+    EXPECT_EQ(s.TimesCompleteMissiondaily(), 1);
+    EXPECT_EQ(w.daily()[9]->IsClaim(), 1);
+    w.Advance(1.7); // the reward burst closes itself
+    ASSERT_TRUE(w.Click("Canvas/FormMission/btnClose"));
+    w.Advance(0.7);
+    EXPECT_TRUE(w.IsOpen("FormMenu"));
+}
+
+} // namespace
