@@ -141,6 +141,12 @@ void ConfigManager::SetCoin(int v) {
     if (GameManager* hub = Hub()) hub->SetCoinAllText();
 }
 
+void ConfigManager::GrantCoins(int amount) {
+    SetCoin(plat::SaturatingAdd(Coin(), amount));
+    SetEarnCoin(plat::SaturatingAdd(EarnCoin(), amount));
+    SetCoinEarned(plat::SaturatingAdd(CoinEarned(), amount));
+}
+
 void ConfigManager::SetGem(int v) {
     Store(_gem, GameConstaint::KeyDataGame::key_gem, v);
     if (GameManager* hub = Hub()) hub->SetGemAllText();

@@ -65,6 +65,9 @@ public:
     void SetCoin(int v);
     int Gem() const { return _gem; }
     void SetGem(int v);
+    // A coin grant: the same amount on the balance and both coins-earned counters, each held at
+    // the largest value.
+    void GrantCoins(int amount);
 
     int CountBoxNormal() const { return countBoxNormal; }
     void SetCountBoxNormal(int v) { Store(countBoxNormal, KDG::CountBoxNormal, v); }

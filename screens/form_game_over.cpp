@@ -36,6 +36,7 @@
 #include "shop/form_pack.hpp"
 
 namespace {
+using RoadUi::SetShown;
 
 using KDG = GameConstaint::KeyDataGame;
 
@@ -47,16 +48,7 @@ void SetText(const plat::Ref<plat::Text>& text, const std::string& value) {
     if (plat::Text* t = text.get()) t->text = value;
 }
 
-void SetShown(const plat::Ref<plat::GameObject>& object, bool shown) {
-    if (plat::GameObject* o = object.get()) o->SetActive(shown);
-}
 
-// The same amount on the balance, the daily and the lifetime coins-earned counters.
-void CoinGrant(ConfigManager& store, int amount) {
-    store.SetCoin(plat::SaturatingAdd(store.Coin(), amount));
-    store.SetEarnCoin(plat::SaturatingAdd(store.EarnCoin(), amount));
-    store.SetCoinEarned(plat::SaturatingAdd(store.CoinEarned(), amount));
-}
 
 } // namespace
 
@@ -104,7 +96,7 @@ void FormGameOver::Open() {
         SetText(txtBestScore, std::to_string(best));
     }
     SetText(txtEarnCoin, RoadContent::kEarnPrefix + std::to_string(coins));
-    if (store) CoinGrant(*store, coins);
+    if (store) store->GrantCoins(coins);
 
     FormBase::Open();
 
@@ -220,7 +212,7 @@ void FormGameOver::AddDoubleCoin() {
             tween->DORestart();
     }
     const int coins = MatchCoins();
-    if (ConfigManager* store = Store()) CoinGrant(*store, coins);
+    if (ConfigManager* store = Store()) store->GrantCoins(coins);
     StartCoroutine(CountUp(coins));
 }
 

@@ -35,13 +35,11 @@
 #include "services/cc_interface.hpp"
 
 namespace {
+using RoadUi::SetShown;
 
 constexpr const char* kOpenBoss = "OpenBoss";
 constexpr int kSpecialMissionsTab = 3;
 
-void SetShown(const plat::Ref<plat::GameObject>& object, bool shown) {
-    if (plat::GameObject* o = object.get()) o->SetActive(shown);
-}
 
 // The float's shortest decimal text: 20 -> "20", 12.5 -> "12.5".
 std::string ShortestDecimal(float value) {

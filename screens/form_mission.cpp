@@ -37,12 +37,6 @@ void SetInteractable(const plat::Ref<plat::Button>& button, bool on) {
 }
 void MoveToTop(plat::Behaviour& row) { row.gameObject().SetAsFirstSibling(); }
 
-// The same amount on the balance and both coins-earned counters.
-void CoinGrant(ConfigManager& store, int amount) {
-    store.SetCoin(plat::SaturatingAdd(store.Coin(), amount));
-    store.SetEarnCoin(plat::SaturatingAdd(store.EarnCoin(), amount));
-    store.SetCoinEarned(plat::SaturatingAdd(store.CoinEarned(), amount));
-}
 
 void PlaySuccess() {
     ListSound* sounds = ListSound::Instance();
@@ -296,7 +290,7 @@ void ItemAchie::RewardAchie() {
     const bool gems = MissionRules::AchievementPaysGems(amount);
     if (ConfigManager* store = screen->Store()) {
         if (gems) store->SetGem(plat::SaturatingAdd(store->Gem(), amount));
-        else CoinGrant(*store, amount);
+        else store->GrantCoins(amount);
     }
     ShowGift(gems, amount);
 }
@@ -310,7 +304,7 @@ void ItemDaily::RewardDailyTask() {
     const bool gems = MissionRules::DailyPaysGems(amount);
     if (store) {
         if (gems) store->SetGem(plat::SaturatingAdd(store->Gem(), amount));
-        else CoinGrant(*store, amount);
+        else store->GrantCoins(amount);
     }
     DailyrewardFactory::SaveClaim(dailyTask->Id(), table->lst);
     SetSprite(icon, screen->stt_SprIconDaily, 1);
