@@ -142,7 +142,7 @@ void FormSelectGun::SelectGun(int id) {
 }
 
 void FormSelectGun::BuyItemSingle(ItemShop* item) {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     if (PopupBuyCostume* popup = popUpBuyCostume.get()) popup->ShowRow(item, popup->btnBuyInSelectGun.get());
 }
 
@@ -169,7 +169,7 @@ void FormSelectGun::BuyGunOnPopup(ItemShop* item) {
 }
 
 void FormSelectGun::WatchVideoUnlockGun(int idGun) {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     idWatchVideoUnlockGun = idGun;
     SelectGun(idGun);
     if (CC_Interface* services = CC_Interface::Current) services->ShowVideoAd(kGunVideoRewardId);
@@ -237,7 +237,7 @@ void FormSelectGun::ShowNotifyProcessItemCostume(int id, int IDItem) {
 }
 
 void FormSelectGun::OnClickPlay() {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     Close();
     if (GameManager* hub = Screens::Hub(scene())) hub->IEDelayStart(timeMoveOut, kFormSelectMap);
 }

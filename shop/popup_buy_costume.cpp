@@ -17,7 +17,6 @@
 #include "shop/form_shop.hpp"
 #include "shop/item_shop.hpp"
 #include "shop/shop_content.hpp"
-#include "shop/shop_sounds.hpp"
 
 namespace {
 constexpr int kFormMission = 5, kFormSelectPack = 7, kFormOpenBox = 8;
@@ -88,17 +87,17 @@ void PopupBuyCostume::Close() {
 }
 
 void PopupBuyCostume::OnClickBuy() {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     if (FormShop* shop = formShop.get()) shop->BuySingleItemFollowPopup(itemShop.get());
 }
 
 void PopupBuyCostume::OnClickBuyInSelectGun() {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     if (FormSelectGun* guns = formSelectGun.get()) guns->BuyGunOnPopup(itemShop.get());
 }
 
 void PopupBuyCostume::OnClickClose() {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     Close();
 }
 
@@ -116,21 +115,21 @@ float PopupBuyCostume::CloseShopScreens() {
 }
 
 void PopupBuyCostume::OnClickOpenPack() {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     const float wait = CloseShopScreens();
     if (GameManager* hub = Screens::Hub(scene())) hub->IEDelayStart(wait, kFormSelectPack);
     Close();
 }
 
 void PopupBuyCostume::OnClickOpenBox() {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     const float wait = CloseShopScreens();
     if (GameManager* hub = Screens::Hub(scene())) hub->IEDelayStart(wait, kFormOpenBox);
     Close();
 }
 
 void PopupBuyCostume::OnClickOpenMission() {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     GameManager* hub = Screens::Hub(scene());
     const float wait = CloseShopScreens();
     if (hub) hub->IEDelayStart(wait, kFormMission);

@@ -62,14 +62,14 @@ void PopupNotEnough::Close() {
     SetShown(ObjectOf(btnCancel), false);
     SetShown(ObjectOf(btnFree), true);
     if (plat::Text* title = txtTitle.get()) title->text = "";
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     if (FormSaveMe* revive = Screens::Find<FormSaveMe>(scene()); revive && revive->isOpened && !isNext) revive->isPauseRun = false;
     isNext = false;
     PopupBase::Close();
 }
 
 void PopupNotEnough::GoToShop() {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     isNext = true;
     CloseBuyPopup(scene());
     float wait = 0;
@@ -87,7 +87,7 @@ void PopupNotEnough::GoToShop() {
 }
 
 void PopupNotEnough::GotoFree() {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     isNext = true;
     CloseBuyPopup(scene());
     if (FormFreeCoin* freeCoin = Screens::Find<FormFreeCoin>(scene())) freeCoin->isShowInGame = true;

@@ -2,6 +2,7 @@
 // in coins or gems (free at the tutorial's purchase step), a full costume with its parts, and the
 // videos that unlock one item step by step.
 #include "screens/tutorial_steps.hpp"
+#include "screens/road_ui.hpp"
 #include "screens/screen_lookup.hpp"
 #include "core/achievement_reveal.hpp"
 #include "core/config_manager.hpp"
@@ -38,7 +39,7 @@ void SetOwned(DataScriptable& data, C c, int index) {
 } // namespace
 
 void FormShop::BuySingleItem(ItemShop* itemShop) {
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     if (PopupBuyCostume* popup = popupBuyCostume.get()) popup->ShowRow(itemShop, popup->btnBuyInShop.get());
 }
 
@@ -112,7 +113,7 @@ void FormShop::BuySingleItemFollowPopup(ItemShop* row) {
 void FormShop::WatchVideoUnlock(C category, int item) {
     const std::optional<int> rewardId = ItemCatalogue::UnlockVideoRewardId(category);
     if (!rewardId) return;
-    ShopSounds::PlayClick();
+    RoadUi::PlayClick();
     VideoTarget(category) = item;
     Select(category, item);
     if (CC_Interface* services = CC_Interface::Current) services->ShowVideoAd(*rewardId);

@@ -2,11 +2,8 @@
 
 #include "core/list_music.hpp"
 #include "core/sound_special.hpp"
-#include "screens/road_ui.hpp"
 
 namespace ShopSounds {
-
-void PlayClick() { RoadUi::PlayClick(); }
 
 void PlayBtnClick() {
     if (ListSound* sounds = ListSound::Instance()) sounds->PlaySound(sounds->btnClick);

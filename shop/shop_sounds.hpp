@@ -4,8 +4,6 @@
 
 namespace ShopSounds {
 
-// The click of a screen button: the first clip of the gun list.
-void PlayClick();
 // ListSound.btnClick, the click of tabs and list buttons.
 void PlayBtnClick();
 // A clip of the sound bank on the shared effect source.
