@@ -44,9 +44,7 @@ constexpr int kFormMenu = 1, kFormShop = 2;
 
 std::string Money(int amount) { return Core::Util::Utils::ConvertToMoneyString(std::to_string(amount)); }
 
-void SetText(const plat::Ref<plat::Text>& text, const std::string& value) {
-    if (plat::Text* t = text.get()) t->text = value;
-}
+using RoadUi::SetText;
 
 
 

@@ -20,18 +20,12 @@
 
 namespace {
 
-void SetShown(const plat::Ref<plat::GameObject>& object, bool shown) {
-    if (plat::GameObject* o = object.get()) o->SetActive(shown);
-}
-template <class T> void SetObjectShown(const plat::Ref<T>& part, bool shown) {
-    if (T* p = part.get()) p->gameObject().SetActive(shown);
-}
+using RoadUi::SetShown;
+using RoadUi::SetObjectShown;
 void SetSprite(const plat::Ref<plat::Image>& image, const std::vector<std::string>& sprites, size_t index) {
     if (plat::Image* i = image.get(); i && index < sprites.size()) i->sprite = sprites[index];
 }
-void SetText(const plat::Ref<plat::Text>& text, const std::string& value) {
-    if (plat::Text* t = text.get()) t->text = value;
-}
+using RoadUi::SetText;
 void SetInteractable(const plat::Ref<plat::Button>& button, bool on) {
     if (plat::Button* b = button.get()) b->interactable = on;
 }

@@ -64,4 +64,8 @@ void SetShown(const plat::Ref<plat::GameObject>& object, bool shown) {
     if (plat::GameObject* o = object.get()) o->SetActive(shown);
 }
 
+void SetText(const plat::Ref<plat::Text>& text, const std::string& value) {
+    if (plat::Text* t = text.get()) t->text = value;
+}
+
 } // namespace RoadUi

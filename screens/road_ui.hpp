@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/game_object.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
 #include "platform/ui/ui_builders.hpp"
@@ -57,5 +58,11 @@ void PlayClick();
 
 // Shows or hides the object when it is still there.
 void SetShown(const plat::Ref<plat::GameObject>& object, bool shown);
+// Shows or hides the object of a component when it is still there.
+template <class T> void SetObjectShown(const plat::Ref<T>& part, bool shown) {
+    if (T* p = part.get()) p->gameObject().SetActive(shown);
+}
+// Writes the label when it is still there.
+void SetText(const plat::Ref<plat::Text>& text, const std::string& value);
 
 } // namespace RoadUi

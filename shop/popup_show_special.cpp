@@ -12,12 +12,8 @@
 
 namespace {
 
-template <class T> void SetObjectShown(const plat::Ref<T>& part, bool shown) {
-    if (T* p = part.get()) p->gameObject().SetActive(shown);
-}
-void SetText(const plat::Ref<plat::Text>& text, const std::string& value) {
-    if (plat::Text* t = text.get()) t->text = value;
-}
+using RoadUi::SetObjectShown;
+using RoadUi::SetText;
 void Own(std::vector<int>& flags, int index) {
     if (index >= 0 && static_cast<size_t>(index) < flags.size()) flags[static_cast<size_t>(index)] = 1;
     else plat::Log::Warning("special costume: item ", index, " is outside its list");
