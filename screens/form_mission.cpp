@@ -190,11 +190,11 @@ void FormMission::RenderItemDailyTask(const DailyRewardList& list) {
                 SetText(row->txtProcess, "GET");
             }
         }
-        if (task.IsClaim() == 1) {
-            SetSprite(row->icon, stt_SprIconDaily, 1);
-            SetObjectShown(row->btnClaim, false);
-            SetShown(row->imgSuccess, true);
-        }
+        // Drawn both ways: after a new day in the same run, a row claimed yesterday is claimable again.
+        const bool claimed = task.IsClaim() == 1;
+        SetSprite(row->icon, stt_SprIconDaily, claimed ? 1 : 0);
+        SetObjectShown(row->btnClaim, !claimed);
+        SetShown(row->imgSuccess, claimed);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "screens/form_menu.hpp"
 #include "screens/form_mission.hpp"
 #include "shop/popup_show_special.hpp"
 #include "tests/game/screens/road_world.hpp"
@@ -161,6 +162,35 @@ TEST(MissionDaily, ResetDailyClearsTheFlagsAndTheDailyCounters) {
     EXPECT_EQ(w.daily()[2]->IsClaim(), 0);
     EXPECT_EQ(plat::PlayerPrefs::GetInt(Core::DailyTask::DailyReward::keyClaim + "2", 1), 0);
     EXPECT_EQ(w.store().CountSpin() + w.store().EarnCoin() + w.store().ScoreMax() + w.store().CountShare(), 0);
+}
+
+TEST(MissionDaily, ANewLoginDayInTheSameRunMakesYesterdaysClaimedRowClaimableAgain) {
+    MissionWorld w;
+    FormMission& m = w.missions();
+    ItemDaily& row = *m.lstItemDaily[0];
+    ASSERT_EQ(w.daily()[0]->Type(), 0);
+    w.store().SetScoreMax(1000000);
+    m.Open();
+    row.RewardDailyTask();
+    ASSERT_EQ(w.daily()[0]->IsClaim(), 1);
+    m.RenderItemDailyTask(w.daily());
+    ASSERT_FALSE(row.btnClaim->gameObject().activeSelf());
+
+    w.world.clock().Advance(24 * 3600);
+    w.Get<FormMenu>().CheckNotify(); // the login day moves on; today's tasks start afresh
+    EXPECT_EQ(w.daily()[0]->IsClaim(), 0);
+    EXPECT_TRUE(row.btnClaim->gameObject().activeSelf());
+    EXPECT_EQ(row.icon->sprite, m.stt_SprIconDaily[0]);
+    EXPECT_FALSE(Shown(row.imgSuccess));
+    EXPECT_FALSE(row.btnClaim->interactable) << "today's best score starts at 0";
+
+    w.store().SetScoreMax(1000000);
+    m.RenderItemDailyTask(w.daily());
+    EXPECT_TRUE(row.btnClaim->interactable);
+    const int coins = w.store().Coin(), gems = w.store().Gem();
+    row.RewardDailyTask();
+    EXPECT_GT(w.store().Coin() - coins + w.store().Gem() - gems, 0) << "today's claim pays without a restart";
+    EXPECT_EQ(row.icon->sprite, m.stt_SprIconDaily[1]);
 }
 
 TEST(MissionSpecial, ACompletedMissionIsRevealedClaimableAndClaimedThroughThePopup) {
