@@ -23,6 +23,7 @@
 #include "platform/render/display.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/window_events.hpp"
+#include "platform/services/url_opener.hpp"
 #include "platform/store/clock.hpp"
 #include "platform/store/data_folder_lock.hpp"
 #include "platform/store/preference_store.hpp"
@@ -114,6 +115,7 @@ private:
             renderer_ = std::make_unique<plat::SceneRenderer>(*display_, ItemIcons::Shapes);
             events_ = std::make_unique<plat::WindowEvents>(*display_);
             plat::AudioOutput::Instance().Open();
+            if (display_->windowed()) plat::UrlOpener::UseSystemOpener();
         } else {
             plat::Screen::SetSize(options_.size.width, options_.size.height);
         }

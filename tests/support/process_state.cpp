@@ -4,6 +4,7 @@
 
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
+#include "platform/services/url_opener.hpp"
 #include "platform/store/clock.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/screen.hpp"
@@ -40,6 +41,7 @@ void ResetProcessState() {
     plat::Clocks::Reset();
     plat::PlayerPrefs::Use(nullptr);
     plat::PlayerPrefs::Current().DeleteAll();
+    plat::UrlOpener::Reset();
     for (auto* reset : Extra()) reset();
 }
 

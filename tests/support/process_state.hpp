@@ -1,9 +1,10 @@
 #pragma once
 // What a test can leave behind in the process, outside any scene: virtual time and its scale,
-// both random generators (seeds and scripted values), the screen size, the clocks, the in-memory
-// preference store that answers while no store is in use, and what a test program adds with
-// AlsoReset (the game's statics). The World fixture puts all of it back when it is made and when
-// it goes, so tests pass in any order within one process.
+// both random generators (seeds and scripted values), the screen size, the clocks, the URL opener
+// (back to recording, nothing recorded), the in-memory preference store that answers while no
+// store is in use, and what a test program adds with AlsoReset (the game's statics). The World
+// fixture puts all of it back when it is made and when it goes, so tests pass in any order
+// within one process.
 namespace testing_support {
 
 // The screen every test starts with.
