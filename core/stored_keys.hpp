@@ -32,6 +32,14 @@ inline const std::string Session10 = "Logsession10";
 inline const std::string Session15 = "Logsession15";
 inline const std::string Session20 = "Logsession20";
 
+// Bundle packs' cosmetic count-down ends (packed date text, "0" or absent: none) and the coin
+// store's free-video cool-down ends (date-time text, "" when none).
+inline const std::string Pack1Timer = "Pack1_Timer";
+inline const std::string Pack2Timer = "Pack2_Timer";
+inline const std::string Pack3Timer = "Pack3_Timer";
+inline const std::string WatchedVideoShop = "Watchedvideo_Shop";
+inline const std::string WatchedVideoShopGems = "WatchedVideo_ShopGems";
+
 // Item tables, prefixes of the item index: owned flags (1 = owned) and prices.
 inline const std::string OwnedGun = "GunData_";
 inline const std::string OwnedShirt = "ShirtData_";
