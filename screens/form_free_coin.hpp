@@ -6,6 +6,8 @@
 class FormFreeCoin : public FormBase {
 public:
     bool isShowInGame = false; // the in-game variant with its own background (set before opening)
+    // Starts the video cool-down (recorded here).
+    void AddTime() { Record("AddTime"); }
 
     void Open() override { FormBase::Open(); }
     void Close() override { FormBase::Close(); }

@@ -5,9 +5,12 @@
 
 #include "screens/form_base.hpp"
 
+class MiniGame_Controller;
+
 class FormLuckyWheel : public FormBase {
 public:
     bool isPlaying = false; // the wheel turns: the close button is ignored
+    plat::Ref<MiniGame_Controller> miniController; // the round controller, on the wheel's object
     bool IsPlaying() const { return isPlaying; }
     void Reward(int id) { Record("Reward " + std::to_string(id)); }
     void CloseLuckyWheel();

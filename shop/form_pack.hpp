@@ -8,6 +8,8 @@ public:
     int idPack = 0;        // pack number shown
     int idShow = 0;        // 1: opened from the coin store
     bool isOffTab = false; // shown alone as the game-over offer
+    // Contents of the pack shown: gems, coins, normal boxes and the fourth gift.
+    int valuegift1 = 0, valueGift2 = 0, valueGift3 = 0, valueGift4 = 0;
 
     void Close() override; // clears idPack, isOffTab and idShow, then closes
 
