@@ -17,6 +17,7 @@
 
 class AchievementData;
 class GameManager;
+enum class ItemCategory;
 
 class ConfigManager : public plat::Behaviour {
     using KDG = GameConstaint::KeyDataGame;
@@ -68,6 +69,18 @@ public:
     // A coin grant: the same amount on the balance and both coins-earned counters, each held at
     // the largest value.
     void GrantCoins(int amount);
+
+    // Rewarded videos (video_grants.cpp): called by the service hub in the frame after a video
+    // was watched to the end, with the video reward id of the last request.
+    void RewardSuccessVideo(int id);
+    // Offers (offer_grants.cpp), called by the service hub's grant routing by offer id: coin pack
+    // id (0..6), gem pack id - 8 (8..14), bundle pack id - 15 (15..17). An id outside its table is
+    // logged and grants nothing.
+    void PurchaseSuccessCoin(int id);
+    void PurchaseSuccessDoubleCoin();
+    void PurchaseSuccessGem(int id);
+    void PurchaseSuccessPack(int id);
+    void PurchaseSuccessRemoveAds();
 
     int CountBoxNormal() const { return countBoxNormal; }
     void SetCountBoxNormal(int v) { Store(countBoxNormal, KDG::CountBoxNormal, v); }
@@ -207,6 +220,15 @@ public:
 private:
     static void Store(int& field, const std::string& key, int value);
     GameManager* Hub() const;
+
+    // Parts of the video grant.
+    void GrantCoinVideo();
+    void GrantMenuBoss();
+    void GrantPaintGun();
+    void GrantGunVideo();
+    void GrantCostumeVideo(ItemCategory category);
+    // The coin store's reward popup (0 coins, 1 gems) with "+" and the amount, whatever is open.
+    void ShowStoreGift(int giftId, int amount);
 
     int _coin = 0, _gem = 0;
     int _scoreMax = 0, _earnCoin = 0, _countSpin = 0, _countShare = 0, _countCompleteAllMission = 0;
