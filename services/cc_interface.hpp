@@ -51,6 +51,8 @@ public:
     void ShowVideoAd(int id);
     // Asks for an interstitial (logged).
     void ShowInterstitialAd();
+    // The grant routing: grants the offer whose id is in ItemId (offer_routing.cpp).
+    void PurchaseSuccsseCallBack();
     // The more-games icon rotation on `img` (nothing to show without the catalogue).
     void RandomIconMoregame(plat::Image* img);
     // Opens the more-games link (none without the catalogue).
