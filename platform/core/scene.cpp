@@ -24,6 +24,7 @@ Scene::Scene() : pool_(*this), routines_(*this), previousCurrent_(currentScene) 
 
 Scene::~Scene() {
     tearingDown_ = true;
+    mainQueue_->Close();
     routines_.Clear();
     const auto all = behaviours_;
     for (auto* b : all) DisableBehaviour(*b);
@@ -124,6 +125,7 @@ void Scene::SetFixedStep(Micros step) {
 void Scene::Step(Micros delta) {
     if (!loaded_) Load();
     Time::Advance(delta);
+    mainQueue_->Drain();
     RunPhase(Phase::Input);
     RunStarts();
     RunFixedUpdates();

@@ -3,14 +3,15 @@
 //
 // Frame order (fixed; tests rely on it):
 //   1. time advances by the frame's delta
-//   2. input handlers (Phase::Input)
-//   3. Start for behaviours that are active and not yet started
-//   4. FixedUpdate, once per whole fixed step that has elapsed
-//   5. Update, for started active behaviours, in creation order
-//   6. routines that are due, in start order
-//   7. invokes that are due, by due time then scheduling order
-//   8. tweens and animations (Phase::Animate)
-//   9. late bookkeeping (Phase::Late), then deferred destruction
+//   2. work handed over from other threads (mainQueue()), in post order
+//   3. input handlers (Phase::Input)
+//   4. Start for behaviours that are active and not yet started
+//   5. FixedUpdate, once per whole fixed step that has elapsed
+//   6. Update, for started active behaviours, in creation order
+//   7. routines that are due, in start order
+//   8. invokes that are due, by due time then scheduling order
+//   9. tweens and animations (Phase::Animate)
+//  10. late bookkeeping (Phase::Late), then deferred destruction
 // Rendering is not part of a step: the app draws after it.
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/bus.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/main_thread_queue.hpp"
 #include "platform/core/pool.hpp"
 #include "platform/core/routine_scheduler.hpp"
 #include "platform/core/template.hpp"
@@ -80,6 +82,10 @@ public:
     size_t objectCount() const { return objects_.size(); }
 
     Bus& bus() { return bus_; }
+    // Where other threads post work for this scene's frame loop; a worker keeps the shared_ptr
+    // (mainQueueShared), so posting after the scene has gone is safe and runs nothing.
+    MainThreadQueue& mainQueue() { return *mainQueue_; }
+    std::shared_ptr<MainThreadQueue> mainQueueShared() const { return mainQueue_; }
     Pool& pool() { return pool_; }
     RoutineScheduler& routines() { return routines_; }
 
@@ -148,6 +154,7 @@ private:
     Micros fixedStep_ = 20000;
 
     Bus bus_;
+    std::shared_ptr<MainThreadQueue> mainQueue_ = std::make_shared<MainThreadQueue>();
     Pool pool_;
     RoutineScheduler routines_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
