@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/input_player.hpp"
+#include "app/outside_services.hpp"
 #include "app/readable_text.hpp"
 #include "app/required_content.hpp"
 #include "app/scene_assembly.hpp"
@@ -23,6 +24,7 @@
 #include "platform/render/display.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/window_events.hpp"
+#include "platform/services/service_settings.hpp"
 #include "platform/services/url_opener.hpp"
 #include "platform/store/clock.hpp"
 #include "platform/store/data_folder_lock.hpp"
@@ -77,11 +79,14 @@ private:
 
 class Run {
 public:
-    Run(const Options& options, const WindowTestSeams& seams, std::vector<InputEvent> input)
-        : options_(options), seams_(seams), input_(std::move(input)), shots_(options.screenshots) {}
+    Run(const Options& options, const WindowTestSeams& seams, std::vector<InputEvent> input,
+        const plat::ServiceSettings& settings, std::filesystem::path dataDir)
+        : options_(options), seams_(seams), input_(std::move(input)), shots_(options.screenshots), settings_(settings),
+          dataDir_(std::move(dataDir)) {}
 
     int Go() {
         OpenDisplay();
+        ConfigureServices(scene_, settings_, dataDir_, dump_);
         AssembleScene(scene_, options_, dump_);
         dump_.Add("frames", [] { return plat::Json(plat::Time::frameCount()); });
         dump_.Add("time", [] { return plat::Json(static_cast<double>(plat::Time::UnscaledNowMicros()) / 1e6); });
@@ -211,6 +216,8 @@ private:
     InputPlayer input_;
     ScreenshotQueue shots_;
     StateDump dump_;
+    const plat::ServiceSettings& settings_;
+    const std::filesystem::path dataDir_;
     std::unique_ptr<plat::Display> display_;
     std::unique_ptr<plat::SceneRenderer> renderer_;
     std::unique_ptr<plat::WindowEvents> events_;
@@ -223,6 +230,8 @@ private:
 int RunGame(const Options& options, const WindowTestSeams& seams) {
     auto input = LoadInput(options.inputFile);
     if (!input) return 2;
+    const auto settings = LoadServiceSettings(options.configFile);
+    if (!settings) return 2;
 
     PlatformNames::Register();
     const std::filesystem::path dataDir =
@@ -255,7 +264,7 @@ int RunGame(const Options& options, const WindowTestSeams& seams) {
     int code = 0;
     plat::Json dump;
     {
-        Run run(options, seams, std::move(*input));
+        Run run(options, seams, std::move(*input), *settings, dataDir);
         code = run.Go();
         prefs.Save();
         if (options.dumpState) dump = run.Dump();

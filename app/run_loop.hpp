@@ -26,7 +26,7 @@ struct WindowTestSeams {
 
 // The process exit code: 0 done, 1 the run failed (a required content file that does not load,
 // a click that cannot land, a screenshot not written), 2 the input file is unreadable or has a
-// bad line (nothing ran).
+// bad line, or the settings file (--config) is unreadable or not a JSON object (nothing ran).
 int RunGame(const Options& options, const WindowTestSeams& seams = {});
 
 } // namespace app

@@ -6,6 +6,8 @@
 namespace PlatformNames {
 
 inline constexpr const char* kDataFolder = "stickshooter";
+// The application id the outside services know the game by, unless the settings file names another.
+inline constexpr const char* kApplicationId = "com.stickstudio.stickshooter";
 
 void Register();
 

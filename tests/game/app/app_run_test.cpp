@@ -265,4 +265,41 @@ TEST_F(AppRun, BadOptionsExitWithUsage) {
     EXPECT_FALSE(fs::exists(dir / "data")) << "nothing is saved when the command line is wrong";
 }
 
+TEST_F(AppRun, ASettingsFileThatCannotBeReadStopsTheStartWithExitCode2) {
+    Write("list.json", "[]");
+    Write("broken.json", "{\"region\": ");
+    const std::pair<const char*, const char*> cases[] = {
+        {"absent.json", "--config absent.json: no such file"},
+        {"broken.json", "--config broken.json: not a JSON document"},
+        {"list.json", "--config list.json: expected one JSON object"},
+    };
+    for (const auto& [file, message] : cases) {
+        const Outcome o = Run(std::string("--headless --seconds 0.1 --config ") + file);
+        EXPECT_EQ(o.code, 2) << file;
+        EXPECT_NE(o.err.find(message), std::string::npos) << o.err;
+        EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite3")) << "nothing ran for " << file;
+    }
+}
+
+TEST_F(AppRun, TheSettingsFileNamesTheRegionAndItsUnknownKeysDoNotStopTheGame) {
+    fs::create_directories(dir / "conf");
+    Write("conf/services.json", R"({"region": "VN", "applicaton_id": "typo"})");
+    const Outcome o = Run("--headless --seconds 0.2 --dump-state --config conf/services.json", "LC_ALL='en_US.UTF-8' ");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.err.find("\"applicaton_id\": unknown key"), std::string::npos) << o.err;
+    auto json = plat::ParseJson(o.out, "stdout");
+    ASSERT_TRUE(json) << o.out;
+    EXPECT_EQ(json->at("services").at("region"), "VN");
+    EXPECT_EQ(json->at("services").at("settings_file"), "conf/services.json");
+}
+
+TEST_F(AppRun, WithoutASettingsFileTheRegionIsTheLocalesCountry) {
+    const Outcome o = Run("--headless --seconds 0.2 --dump-state", "LC_ALL= LC_MESSAGES= LANG='de_DE.UTF-8' ");
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto json = plat::ParseJson(o.out, "stdout");
+    ASSERT_TRUE(json) << o.out;
+    EXPECT_EQ(json->at("services").at("region"), "DE");
+    EXPECT_EQ(json->at("services").at("settings_file"), "built-in");
+}
+
 } // namespace

@@ -1,0 +1,39 @@
+#include "app/outside_services.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/readable_text.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/services/device.hpp"
+#include "platform/services/service_settings.hpp"
+#include "screens/platform_names.hpp"
+
+namespace app {
+
+std::optional<plat::ServiceSettings> LoadServiceSettings(const std::string& file) {
+    if (file.empty()) return plat::ServiceSettings();
+    std::string error;
+    auto settings = plat::ServiceSettings::Load(file, error);
+    if (!settings) std::fprintf(stderr, "--config %s: %s\n", Readable(file).c_str(), error.c_str());
+    return settings;
+}
+
+void ConfigureServices(plat::Scene& scene, const plat::ServiceSettings& settings, const std::filesystem::path& /*dataDir*/,
+                       StateDump& dump) {
+    plat::Device& device = scene.Extension<plat::Device>();
+    device.Configure(settings, PlatformNames::kApplicationId, [](const char* name) { return std::getenv(name); });
+
+    plat::Scene* where = &scene;
+    const std::string origin = settings.origin();
+    dump.Add("services", [where, origin] {
+        const plat::Device& device = where->Extension<plat::Device>();
+        plat::Json out = plat::Json::object();
+        out["settings_file"] = origin;
+        out["application_id"] = device.applicationId;
+        out["region"] = device.region;
+        return out;
+    });
+}
+
+} // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// Whole small files of outside data (settings, cached documents): read with a size cap, written
+// so that a crash never leaves half a file behind. Nothing here logs or throws; the caller names
+// the file in its own words.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+struct FileText {
+    std::optional<std::string> text; // none when the file could not be read
+    std::string problem;             // why not, in a few words ("no such file", "bigger than 65536 bytes")
+};
+
+// Refuses folders, missing or unreadable files and files longer than maxBytes.
+FileText ReadFileText(const std::filesystem::path& file, std::uintmax_t maxBytes);
+
+// Writes to "<file>.tmp" and renames it over `file`, so a reader sees the old or the new text,
+// never a mix. False with `problem` set when it could not.
+bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text, std::string& problem);
+
+} // namespace plat

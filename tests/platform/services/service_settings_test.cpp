@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/log.hpp"
+#include "platform/services/service_settings.hpp"
+#include "tests/support/world.hpp"
+
+namespace fs = std::filesystem;
+using testing_support::World;
+
+namespace {
+
+class ServiceSettingsTest : public testing::Test {
+protected:
+    fs::path Write(const std::string& name, const std::string& text) {
+        const fs::path file = world.dataDir() / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+    plat::ServiceSettings Load(const std::string& text) {
+        std::string error;
+        auto settings = plat::ServiceSettings::Load(Write("services.json", text), error);
+        EXPECT_TRUE(settings) << error;
+        return settings.value_or(plat::ServiceSettings());
+    }
+    size_t Warnings() {
+        size_t n = 0;
+        for (const auto& e : world.log().Entries()) n += e.level == plat::LogLevel::Warning;
+        return n;
+    }
+    World world;
+};
+
+TEST_F(ServiceSettingsTest, AFileThatCannotBeUsedIsRefusedWithItsReason) {
+    struct Case {
+        const char* what;
+        std::string text; // empty: no file at all
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", "", "no such file"},
+        {"not JSON", "{\"region\": \"VN\",}", "not a JSON document"},
+        {"a list", "[1, 2]", "expected one JSON object, found a list"},
+        {"too big", "{\"x\": \"" + std::string(plat::ServiceSettings::kMaxBytes, 'a') + "\"}", "bigger than"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = c.text.empty() ? world.dataDir() / "absent.json" : Write("bad.json", c.text);
+        std::string error;
+        EXPECT_FALSE(plat::ServiceSettings::Load(file, error)) << c.what;
+        EXPECT_THAT(error, testing::HasSubstr(c.reason)) << c.what;
+    }
+    std::string error;
+    EXPECT_FALSE(plat::ServiceSettings::Load(world.dataDir(), error));
+    EXPECT_THAT(error, testing::HasSubstr("folder"));
+}
+
+TEST_F(ServiceSettingsTest, UnknownKeysAndBadValuesAreOneWarningEachAndTheRestIsRead) {
+    const plat::ServiceSettings settings = Load(R"({
+        "region": "VN", "colour": "red",
+        "remote_settings": {"file": "tunables.json", "retries": 3},
+        "ads": {"fill": "yes", "video_seconds": -2, "app_key": "0a1b2c3d"}
+    })");
+    EXPECT_EQ(Warnings(), 1u) << "the unknown top-level name, reported at load";
+    EXPECT_TRUE(world.log().Contains("\"colour\": unknown key"));
+
+    const plat::SettingsSection remote = settings.Section("remote_settings");
+    remote.ReportUnknownKeys({"file", "url"});
+    EXPECT_TRUE(world.log().Contains("\"remote_settings.retries\": unknown key"));
+    EXPECT_EQ(Warnings(), 2u);
+
+    const plat::SettingsSection ads = settings.Section("ads");
+    EXPECT_EQ(ads.Flag("fill"), std::nullopt);
+    EXPECT_TRUE(world.log().Contains("\"ads.fill\": expected true or false, found a text"));
+    EXPECT_EQ(ads.Number("video_seconds", 0, 600), std::nullopt);
+    EXPECT_TRUE(world.log().Contains("\"ads.video_seconds\": expected a number from 0 to 600"));
+    EXPECT_EQ(ads.Text("app_key"), "0a1b2c3d");
+    EXPECT_EQ(ads.Int("absent", 0, 9), std::nullopt) << "a missing key is silent";
+    EXPECT_EQ(Warnings(), 4u);
+    EXPECT_EQ(world.log().CountErrors(), 0u) << "nothing in a readable file is an error";
+    EXPECT_EQ(settings.TopLevel().Text("region"), "VN");
+}
+
+TEST_F(ServiceSettingsTest, PathsAreTakenFromTheSettingsFilesFolderUnlessAbsolute) {
+    const fs::path file = Write("conf/services.json", R"({"remote_settings": {"file": "sub/tunables.json"},
+        "ads": {"file": "/etc/absolute.json", "empty": "", "number": 4}})");
+    std::string error;
+    const auto settings = plat::ServiceSettings::Load(file, error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->Section("remote_settings").Path("file"), world.dataDir() / "conf" / "sub" / "tunables.json");
+    const plat::SettingsSection ads = settings->Section("ads");
+    EXPECT_EQ(ads.Path("file"), fs::path("/etc/absolute.json"));
+    EXPECT_EQ(ads.Path("empty"), std::nullopt);
+    EXPECT_EQ(ads.Path("number"), std::nullopt);
+    EXPECT_EQ(settings->origin(), file.string());
+}
+
+TEST_F(ServiceSettingsTest, ASectionThatIsNotAnObjectIsReportedAndReadsEmpty) {
+    const plat::ServiceSettings settings = Load(R"({"ads": true})");
+    const plat::SettingsSection ads = settings.Section("ads");
+    EXPECT_TRUE(ads.json().is_object());
+    EXPECT_TRUE(ads.json().empty());
+    EXPECT_TRUE(world.log().Contains("\"ads\": expected an object, found true/false"));
+}
+
+TEST_F(ServiceSettingsTest, TheBuiltInSettingsHaveEverySectionEmpty) {
+    const plat::ServiceSettings settings;
+    EXPECT_EQ(settings.origin(), "built-in");
+    EXPECT_TRUE(settings.Section("ads").json().empty());
+    EXPECT_EQ(settings.TopLevel().Text("region"), std::nullopt);
+    EXPECT_EQ(Warnings(), 0u);
+}
+
+} // namespace
