@@ -16,6 +16,7 @@
 #include "platform/store/preference_store.hpp"
 #include "screens/road_content.hpp"
 #include "screens/screen_content.hpp"
+#include "shop/box_content.hpp"
 
 namespace app {
 namespace {
@@ -49,7 +50,8 @@ template <class Load> std::function<bool()> TableLoads(const std::string& resour
 std::vector<RequiredFile> RequiredFiles() {
     std::vector<RequiredFile> files;
     const std::string_view figures[] = {MatchContent::kEnemyFigure, DorlakController::kFigureName, CharacterItem::kFigureName,
-                                        RoadContent::kMenuLogoFigure, RoadContent::kResultBannerFigure, ScreenContent::kGiftBurstFigure};
+                                        RoadContent::kMenuLogoFigure, RoadContent::kResultBannerFigure, ScreenContent::kGiftBurstFigure,
+                                        BoxContent::kBoxFigure};
     for (const std::string_view figure : figures)
         files.push_back({"figures/" + std::string(figure), "a figure",
                          [figure] { return plat::FigureCatalogue::Get(figure) != nullptr; }});

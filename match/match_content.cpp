@@ -121,7 +121,7 @@ void FillSoundBank(ListSound& bank) {
     }
     bank.paintBall = Clips("paintBall_", 2);
     bank.icegun = Clips("icegun_", 3);
-    bank.noteSound = Clips("noteSound_", 7);
+    bank.noteSound = Clips("noteSound_", 8);
     bank.hehe = Clips("hehe_", 2);
 }
 

@@ -1,11 +1,14 @@
 #include "shop/shop_links.hpp"
 
 #include "platform/core/scene.hpp"
+#include "shop/form_open_box.hpp"
 #include "shop/form_select_gun.hpp"
 #include "shop/form_shop.hpp"
+#include "shop/open_box_control.hpp"
 #include "shop/popup_buy_all.hpp"
 #include "shop/popup_buy_costume.hpp"
 #include "shop/popup_buy_success.hpp"
+#include "shop/popup_gift_box.hpp"
 #include "shop/popup_show_notify.hpp"
 
 namespace {
@@ -38,4 +41,7 @@ void LinkShopScreens(plat::Scene& scene) {
         c->formShop = shop;
         c->popupBuySuccess = success;
     }
+    if (FormOpenBox* boxes = scene.find<FormOpenBox>())
+        for (const auto& box : boxes->lstObjBoxs)
+            if (OpenBoxControl* b = box.get()) b->popupGiftBox = Handle<PopupGiftBox>(scene);
 }
