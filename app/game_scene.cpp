@@ -8,6 +8,8 @@
 #include "core/config_manager.hpp"
 #include "core/daily_reward.hpp"
 #include "core/data_scriptable.hpp"
+#include "core/game_constaint.hpp"
+#include "core/stored_keys.hpp"
 #include "core/list_music.hpp"
 #include "core/list_sound.hpp"
 #include "core/price_item_shop.hpp"
@@ -47,6 +49,7 @@
 #include "screens/popup_more_gift_day.hpp"
 #include "screens/screen_content.hpp"
 #include "screens/screen_lookup.hpp"
+#include "screens/tutorial_steps.hpp"
 #include "services/cc_interface.hpp"
 #include "services/game_services.hpp"
 #include "shop/form_open_box.hpp"
@@ -141,6 +144,16 @@ void WireHub(plat::Scene& scene, GameManager& hub) {
     CollectLabels(scene, hub);
 }
 
+// The rate and download prompts: open or not, and what is stored for them.
+plat::Json PromptsState(const plat::Scene& scene) {
+    const FormRate* rate = Screens::Find<FormRate>(scene);
+    const FormDownload* download = Screens::Find<FormDownload>(scene);
+    return plat::Json{{"rateOpen", rate && rate->isOpened},
+                      {"rated", plat::PlayerPrefs::GetInt(GameConstaint::KeyDataGame::key_Rated, 0) == 1},
+                      {"downloadOpen", download && download->isOpened},
+                      {"downloadUsed", plat::PlayerPrefs::GetInt(StoredKeys::Push, 0) == 1}};
+}
+
 plat::Json ToJson(const plat::PreferenceStore::StoredValue& value) {
     return std::visit([](const auto& v) { return plat::Json(v); }, value);
 }
@@ -214,6 +227,8 @@ GameScene BuildGameScene(plat::Scene& scene) {
         {"buttons", [where] { return plat::Json(plat::ClickableButtonPaths(*where)); }},
         {"store", [] { return StoreSnapshot(); }},
         {"shop", [where] { return ShopState(*where); }},
+        {"tutorial", [where] { return plat::Json(TutorialSteps::Current(*where)); }},
+        {"prompts", [where] { return PromptsState(*where); }},
     };
     return out;
 }

@@ -85,6 +85,7 @@ std::string ScreensAutoplay::ScreenButton(const std::string& top) {
         return daily && !daily->hasGifted ? "Canvas/FormDailyReward/panel/btnClaim" : "Canvas/FormDailyReward/btnClose";
     }
     if (top == "FormPause") return "Canvas/FormPause/panel/btnResume";
+    if (top == "FormRate") return "Canvas/FormRate/panel/btnLater";
     if (top == "FormGameOver") {
         // After the whole result sequence, which may open a prompt or an offer over the screen.
         if (onTopFor_ < kResultSequenceSeconds + thinkSeconds) return {};

@@ -9,7 +9,8 @@
 
 namespace plat {
 class Image;
-}
+class Text;
+} // namespace plat
 
 class CC_Interface : public plat::Behaviour {
 public:
@@ -42,6 +43,8 @@ public:
     // Whether the promoted-game prompt may show (1), read by the match's download check.
     int PushEnable = 0;
     int DownloadRewardCoins = 5000;
+    // The promoted game (empty until a catalogue names one).
+    std::string nameAppPush, linkAppPush, linkIconPush;
 
     void Awake() override;
 
@@ -58,8 +61,16 @@ public:
     // Opens the more-games link (none without the catalogue).
     void clickMoreGame();
 
+    // The promoted-game prompt's fill: the name (or empty), nothing else without a catalogue.
+    void EnablePushPopup(plat::Text* txt_push, plat::Text* txtDes, plat::Image* imgPush);
+    // Opens the promoted game's store link (web addresses only) and stores "push" = 1.
+    void ClickDownloadGame();
+    // The rate flow: the store's review page (logged; no store connected here).
+    void RateInApp();
+
     // What the stand-in was called with, for tests.
     std::vector<std::string> loggedEvents;
     std::vector<int> videoRequests;
     int interstitialRequests = 0;
+    int rateRequests = 0, downloadClicks = 0;
 };

@@ -6,18 +6,23 @@
 #include "match/match_state_dump.hpp"
 #include "match_world.hpp"
 #include "platform/core/log.hpp"
+#include "screens/form_download.hpp"
 #include "screens/form_game_over.hpp"
 #include "screens/form_pause.hpp"
+#include "screens/form_rate.hpp"
 
 namespace match_test {
 namespace {
 
 // Plays for `seconds`, starting the next match through the result screen's play again as soon as
-// it shows (pressing the screens' buttons is the screens autoplayer's part).
+// it shows and leaving the rate and download prompts, which cover the playfield, by their later
+// and close buttons (pressing the screens' buttons is the screens autoplayer's part).
 void PlayMatches(MatchWorld& m, double seconds) {
     m.gc().StartIntro();
     int started = 1;
     for (int frame = 0; frame < static_cast<int>(seconds * 100); ++frame) {
+        if (FormRate* rate = m.scene().find<FormRate>(); rate && rate->isOpened) rate->ClosePopup();
+        if (FormDownload* download = m.scene().find<FormDownload>(); download && download->isOpened) download->Close();
         if (m.gc().matchesFinished() >= started) {
             m.scene().find<FormGameOver>()->PlayAgain();
             ++started;
