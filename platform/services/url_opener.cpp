@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/core/log.hpp"
+#include "platform/net/web_address.hpp"
 
 extern char** environ;
 
@@ -23,16 +24,6 @@ struct OpenerState {
 OpenerState& State() {
     static OpenerState state;
     return state;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
 }
 
 // A refused address in the log: cut short, control characters shown as '?'.
@@ -68,17 +59,7 @@ bool Spawn(const std::string& program, const std::string& url) {
 
 } // namespace
 
-bool UrlOpener::IsWebAddress(std::string_view url) {
-    for (char c : url) {
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
-    }
-    size_t rest = 0;
-    if (StartsWithNoCase(url, "https://")) rest = 8;
-    else if (StartsWithNoCase(url, "http://")) rest = 7;
-    else return false;
-    const size_t hostEnd = url.find_first_of("/?#", rest);
-    return (hostEnd == std::string_view::npos ? url.size() : hostEnd) > rest;
-}
+bool UrlOpener::IsWebAddress(std::string_view url) { return plat::IsWebAddress(url); }
 
 bool UrlOpener::Open(const std::string& url) {
     if (!IsWebAddress(url)) {
