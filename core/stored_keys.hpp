@@ -78,6 +78,9 @@ inline const std::string MapUnlocked = "Openmap_";
 inline const std::string DailyGiftData = "daily_gift_data";
 inline const std::string HasGiftDaily = "hasGiftDaily";
 
+// 1 after the first video offer of the menu's gold boss; later gold kills ask for the video directly.
+inline const std::string FirstVideoKill = "checkFirstWatchvideoKill";
+
 // 1 once the promoted game's download button was used; read and cleared at match end.
 inline const std::string Push = "push";
 

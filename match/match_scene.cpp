@@ -12,6 +12,7 @@
 #include "match/enemy_spawner.hpp"
 #include "match/game_controller.hpp"
 #include "match/match_content.hpp"
+#include "match/menu_gallery.hpp"
 #include "match/screen_ratio.hpp"
 #include "match/target_buttons.hpp"
 #include "platform/anim/skeleton_animation.hpp"
@@ -89,6 +90,8 @@ MatchScene BuildMatchScene(plat::Scene& scene, const MatchSceneInputs& inputs) {
     plat::SpriteRenderer& bgMap = MakeBackground(scene, "bgMap", "BG/bg1", -100);
     GameManager* hub = inputs.hub;
     if (hub && !hub->bg) hub->bg = MakeBackground(scene, "bgMenu", "bg_menu", -90).gameObject().ref();
+    if (plat::GameObject* menuBackground = hub ? hub->bg.get() : nullptr)
+        MenuGallery::BuildBackgroundShot(scene, camera, *menuBackground, hub);
     auto* existingShake = camera.gameObject().GetComponent<CameraShake>();
     auto& shake = existingShake ? *existingShake : camera.gameObject().AddComponent<CameraShake>();
     shake.lstSprSize.push_back(bgMap.ref<plat::SpriteRenderer>());

@@ -7,8 +7,10 @@
 
 #include "match/character_item.hpp"
 #include "match/enemy_in_menu.hpp"
+#include "match/menu_gallery.hpp"
 #include "platform/anim/skeleton_graphic.hpp"
 #include "platform/anim/slide_in_out.hpp"
+#include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
@@ -91,25 +93,20 @@ void BuildFigures(plat::Scene& scene, plat::GameObject& form, FormMenu& menu) {
     plat::GameObject& preview = plat::ui::MakeRect(scene, &form, "charItem", RectSpec::At(Anchor::Bottom, 0, Layout::kPreviewFeet, 10, 10));
     preview.AddComponent<plat::SkeletonGraphic>("player_ui").scale = 1.6f;
     menu.charItem = preview.AddComponent<CharacterItem>().ref<CharacterItem>();
+    if (plat::AudioSource* enemySound = menu.audioEnemy.get()) enemySound->clip = plat::AudioClips::Get(MenuGallery::kBossArrivalClip);
     plat::GameObject& bosses = plat::ui::MakeRect(scene, &form, "Bosses", RectSpec::At(Anchor::Bottom, 0, Layout::kBossesFeet, 10, 10));
-    for (int i = 0; i < 3; ++i) {
-        plat::GameObject& boss =
-            plat::ui::MakeRect(scene, &bosses, "objBoss" + std::to_string(i),
-                               RectSpec::At(Anchor::Bottom, RoadContent::kBossStartX, RoadContent::kBossStartY, 10, 10));
-        auto& figure = boss.AddComponent<plat::SkeletonGraphic>("enemy");
-        figure.scale = 1.2f;
-        plat::Image& warning = RoadUi::Picture(scene, &boss, "effIcon", RectSpec::Centered(0, 290, 48, 48), "icon_warning",
-                                               {1, 0.3f, 0.2f, 1});
-        warning.gameObject().SetActive(false);
-        auto& enemy = boss.AddComponent<EnemyInMenu>();
-        enemy.rect = boss.GetComponent<plat::RectTransform>()->ref<plat::RectTransform>();
-        enemy.skeletonGraphic = figure.ref<plat::SkeletonGraphic>();
-        enemy.effIcon = warning.gameObject().ref();
-        enemy.isBoss1 = i != 1;
-        enemy.isBoss2 = i == 1;
-        boss.SetActive(false);
-        menu.objBoss.push_back(boss.GetComponent<plat::RectTransform>()->ref<plat::RectTransform>());
+    const MenuGallery::BossKind kinds[] = {MenuGallery::BossKind::Gold, MenuGallery::BossKind::Runner};
+    for (int i = 0; i < 2; ++i) {
+        EnemyInMenu& boss = MenuGallery::BuildBoss(scene, bosses, i, kinds[i], bosses, nullptr);
+        menu.objBoss.push_back(boss.rect);
     }
+}
+
+// The tutorial's boss, above the tutorial's masks so that it alone takes taps in its lesson.
+void BuildTutorialBoss(plat::Scene& scene, plat::GameObject& form, FormMenu& menu) {
+    plat::GameObject& shadow =
+        plat::ui::MakeRect(scene, &form, EnemyInMenu::kTutorialParent, RectSpec::At(Anchor::Bottom, 0, Layout::kBossesFeet, 10, 10));
+    menu.objBoss.push_back(MenuGallery::BuildBoss(scene, shadow, 2, MenuGallery::BossKind::Runner, shadow, nullptr).rect);
 }
 
 // Two columns of navigation buttons along the side edges, each with its badge where it has one.
@@ -211,6 +208,9 @@ FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
     plat::Image& blocker = plat::ui::MakeImage(scene, &form, "frameBlockRaycast", RectSpec::Stretch(), "", {0, 0, 0, 0});
     blocker.gameObject().SetActive(false);
     menu.frameBlockRaycast = blocker.gameObject().ref();
-    BuildPopupWatchVideo(scene, canvas);
+    BuildTutorialBoss(scene, form, menu);
+    PopupWatchVideo& bossVideo = BuildPopupWatchVideo(scene, canvas);
+    for (const auto& boss : menu.objBoss)
+        if (auto* enemy = boss ? boss->gameObject().GetComponent<EnemyInMenu>() : nullptr) enemy->popupWatchVideo = bossVideo.ref<PopupWatchVideo>();
     return menu;
 }
