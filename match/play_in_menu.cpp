@@ -23,7 +23,11 @@ void PlayInMenu::Update() {
         }
     }
     if (!MenuOpen() || plat::Input::touchCount() < 1 || !isCanClicked) return;
-    const plat::Vec2 point = plat::Input::GetTouch(0).position;
+    const plat::Input::Touch touch = plat::Input::GetTouch(0);
+    // A touch ends where it ends: its release frame shoots nothing (a tap on a menu boss hides the
+    // boss before this frame's update, and must not shoot through where it stood).
+    if (touch.phase == plat::Input::Touch::Ended) return;
+    const plat::Vec2 point = touch.position;
     if (plat::RaycastUI(scene(), point)) return;
     const plat::Camera* camera = cam.get();
     if (!camera) return;
