@@ -214,7 +214,7 @@ TEST(MenuBossKill, TheBurstShowsWhereTheBossDiedAndGoesBackToThePool) {
     ASSERT_TRUE(w.Click(kBoss0));
     ASSERT_EQ(w.scene().pool().SpawnedCount("MenuCoinBurst"), 1u);
     plat::GameObject& burst = *boss.txtCoin->gameObject().parent();
-    EXPECT_EQ(burst.parent(), boss.parentPos.get());
+    EXPECT_EQ(burst.parent(), &boss.parentPos->gameObject());
     auto* place = burst.GetComponent<plat::RectTransform>();
     EXPECT_NEAR(place->anchoredPosition.x, x, 3) << "at the boss's x";
     EXPECT_EQ(place->anchoredPosition.y, 0);
