@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/video_rewards.hpp"
+
 namespace DailyRewardContent {
 
 enum class Reward { Coins, Gems, GemsAndCoins };
@@ -27,7 +29,7 @@ inline constexpr std::array<DayCell, kDays> kCalendar = {{
 inline constexpr int kDay7CoinsPerGem = 40; // day 7 pays amount gems and 40 x amount coins
 inline constexpr float kEffectSeconds = 1.8f;
 inline constexpr float kGiftFlySeconds = 1.0f; // "anim_GiftFly"
-inline constexpr int kVideoRewardId = 10;
+inline constexpr int kVideoRewardId = VideoRewards::kLoginBonus;
 
 inline const std::string kAlreadyClaimed = "You claimed gift today!\n Please return to claim gift tomorrow";
 inline const std::string kOfferBefore = "Do you want watch video to X";

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/video_rewards.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"
 #include "screens/form_base.hpp"
@@ -33,7 +34,7 @@ class PopupInfor;
 
 class FormGameOver : public FormBase {
 public:
-    static constexpr int kVideoDoubleCoins = 2;
+    static constexpr int kVideoDoubleCoins = VideoRewards::kDoubleCoins;
 
     int countMatchShowAds = 0;    // ordinary game overs since the last leave-screen interstitial
     int countMatchAutox2Coin = 0; // game overs since the double-coins offer last showed

@@ -1,6 +1,7 @@
 #include "screens/form_select_map.hpp"
 
 #include "core/stored_keys.hpp"
+#include "core/video_rewards.hpp"
 #include "match/game_controller.hpp"
 #include "platform/anim/tween_transform.hpp"
 #include "platform/core/game_object.hpp"
@@ -22,7 +23,7 @@
 #include "services/cc_interface.hpp"
 
 namespace {
-constexpr int kVideoMapUnlock = 8;
+constexpr int kVideoMapUnlock = VideoRewards::kMapUnlock;
 constexpr const char* kPulse = "PulseIcon";
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "screens/popup_unlock_map.hpp"
 
+#include "core/video_rewards.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -10,8 +11,8 @@
 #include "services/cc_interface.hpp"
 
 namespace {
-constexpr int kVideoMapUnlock = 8;
-constexpr int kVideoWeaponUnlock = 9;
+constexpr int kVideoMapUnlock = VideoRewards::kMapUnlock;
+constexpr int kVideoWeaponUnlock = VideoRewards::kPaintGun;
 
 void RequestVideo(int rewardId) {
     if (CC_Interface* services = CC_Interface::Current) services->ShowVideoAd(rewardId);

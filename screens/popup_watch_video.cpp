@@ -1,5 +1,6 @@
 #include "screens/popup_watch_video.hpp"
 
+#include "core/video_rewards.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -8,7 +9,7 @@
 #include "services/cc_interface.hpp"
 
 namespace {
-constexpr int kVideoMenuBoss = 5;
+constexpr int kVideoMenuBoss = VideoRewards::kMenuBoss;
 }
 
 void PopupWatchVideo::Open() {

@@ -5,6 +5,7 @@
 #include "core/data_scriptable.hpp"
 #include "core/list_sound.hpp"
 #include "core/price_item_shop.hpp"
+#include "core/video_rewards.hpp"
 #include "match/character_item.hpp"
 #include "match/preview_dressing.hpp"
 #include "platform/anim/tween.hpp"
@@ -38,7 +39,7 @@ using C = ItemCategory;
 namespace {
 
 constexpr int kFormId = 11, kFormSelectMap = 6;
-constexpr int kGunVideoRewardId = 11;
+constexpr int kGunVideoRewardId = VideoRewards::kGunUnlock;
 constexpr plat::Vec2 kFrameOnRow{0, 4.6f};
 constexpr int kFrameSibling = 2;
 

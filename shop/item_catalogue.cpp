@@ -9,6 +9,7 @@
 #include "core/item_assets.hpp"
 #include "core/price_item_shop.hpp"
 #include "core/stored_keys.hpp"
+#include "core/video_rewards.hpp"
 
 namespace ItemCatalogue {
 namespace {
@@ -42,7 +43,7 @@ const Codes& Of(ItemCategory category) {
     return kCodes[0]; // unreachable: every category has a row
 }
 
-constexpr int kGunVideoRewardId = 11;
+constexpr int kGunVideoRewardId = VideoRewards::kGunUnlock;
 
 constexpr auto kNone = std::nullopt;
 const std::array<FullCostume, kFullCostumes> kFullCostumeTable{{

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/video_rewards.hpp"
 #include "shop/item_catalogue.hpp"
 
 namespace ShopContent {
@@ -40,8 +41,8 @@ inline const std::string keyUnlockWeaponPaint = "UnlockWeaponPaint";
 inline const std::string keyTryWeapon = "TryWeapon_Id_";
 
 // Video reward ids the shop screens ask for.
-inline constexpr int kVideoFreeCoins = 0;
-inline constexpr int kVideoTryGun = 7;
+inline constexpr int kVideoFreeCoins = VideoRewards::kCoinVideo;
+inline constexpr int kVideoTryGun = VideoRewards::kTryGun;
 // Purchases that reveal an achievement: the 10th, 20th and 50th single purchase.
 struct PurchaseAchievement {
     int purchases;
