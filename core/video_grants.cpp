@@ -102,7 +102,7 @@ void CountUnlockVideo(PriceItemShop* prices, bool owned, C category, int index) 
     Prefs::SetInt(*key, plat::SaturatingAdd(watched, 1));
 }
 
-void Hide(plat::Ref<plat::Button>& button) {
+void Hide(const plat::Ref<plat::Button>& button) {
     if (plat::Button* b = button.get()) b->gameObject().SetActive(false);
 }
 
