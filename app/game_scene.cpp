@@ -52,6 +52,7 @@
 #include "screens/tutorial_steps.hpp"
 #include "services/cc_interface.hpp"
 #include "services/game_services.hpp"
+#include "shop/box_state.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/form_pack.hpp"
 #include "shop/form_select_gun.hpp"
@@ -229,6 +230,7 @@ GameScene BuildGameScene(plat::Scene& scene) {
         {"shop", [where] { return ShopState(*where); }},
         {"tutorial", [where] { return plat::Json(TutorialSteps::Current(*where)); }},
         {"prompts", [where] { return PromptsState(*where); }},
+        {"boxes", [where] { return BoxState(*where); }},
     };
     return out;
 }

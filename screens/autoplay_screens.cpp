@@ -12,11 +12,13 @@
 #include "screens/form_base.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/screen_lookup.hpp"
+#include "shop/form_open_box.hpp"
 #include "shop/form_shop.hpp"
 #include "shop/item_shop.hpp"
 #include "shop/popup_buy_costume.hpp"
 
 namespace {
+constexpr const char* kBoxesButton = "Canvas/FormMenu/ColumnRight/btnBox";
 // The result screen's sequence: results at 1 s, then the prompts and offers 0.3 s later.
 constexpr float kResultSequenceSeconds = 1.3f;
 } // namespace
@@ -56,7 +58,8 @@ bool ScreensAutoplay::PressScreenButton(const std::string& form) {
     onTopFor_ = 0; // the next press waits as long again
     if (form == "FormSelectMap") mapPicked_ = true;
     if (form == "FormGameOver") ++resultsLeft_;
-    if (form == "FormMenu" && wantShop_) {
+    if (path == kBoxesButton) ++boxVisits;
+    else if (form == "FormMenu" && wantShop_) {
         wantShop_ = false;
         ++shopVisits;
     }
@@ -68,7 +71,9 @@ bool ScreensAutoplay::PressScreenButton(const std::string& form) {
 }
 
 std::string ScreensAutoplay::ScreenButton(const std::string& top) {
+    if (top == "FormMenu" && FreeBoxes()) return kBoxesButton;
     if (top == "FormMenu") return wantShop_ ? "Canvas/FormMenu/ColumnRight/btnShop" : "Canvas/FormMenu/btnPlay";
+    if (top == "FormOpenBox") return BoxButton();
     if (top == "FormShop") return ShopButton();
     if (top == "PopupBuyCostume") {
         const FormShop* shop = Screens::Find<FormShop>(scene());
@@ -94,6 +99,28 @@ std::string ScreensAutoplay::ScreenButton(const std::string& top) {
     // Screens that open over the road (the tutorial, prompts and offers, the login reward's video
     // offer, whose button declines it) are left by their one button.
     return "Canvas/" + top + "/btnClose";
+}
+
+bool ScreensAutoplay::FreeBoxes() const {
+    const ConfigManager* store = ConfigManager::instance;
+    return store && (store->CountBoxNormal() > 0 || store->CountBoxEpic() > 0);
+}
+
+std::string ScreensAutoplay::BoxButton() {
+    static const std::string kBack = "Canvas/FormOpenBox/btnBack";
+    const FormOpenBox* boxes = Screens::Find<FormOpenBox>(scene());
+    const ConfigManager* store = ConfigManager::instance;
+    if (!boxes || !store) return kBack;
+    if (boxes->IsOpening()) return {}; // watched to its end
+    // A free box of the tab shown, else the other tab when it has one, else back.
+    for (const bool epic : {false, true}) {
+        if ((epic ? store->CountBoxEpic() : store->CountBoxNormal()) <= 0) continue;
+        const size_t view = epic ? 1 : 0;
+        const bool shown = view < boxes->lst_ObjBox.size() && boxes->lst_ObjBox[view] && boxes->lst_ObjBox[view]->activeSelf();
+        if (!shown) return epic ? "Canvas/FormOpenBox/Tabs/btnTabEpic" : "Canvas/FormOpenBox/Tabs/btnTabNormal";
+        return epic ? "Canvas/FormOpenBox/ViewEpic/btnFree" : "Canvas/FormOpenBox/ViewNormal/btnFree";
+    }
+    return kBack;
 }
 
 std::string ScreensAutoplay::ShopButton() {

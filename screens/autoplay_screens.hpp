@@ -2,7 +2,8 @@
 // --autoplay's hand on the screens: it walks the road the way a person does, only through taps on
 // buttons (queued on the scene's input system, so every press goes through hit testing like a real
 // one). It skips the tutorial, leaves the screens that open over the road by their one button,
-// presses Play on the menu, on gun selection and on map selection, every other time it is back on
+// presses Play on the menu, on gun selection and on map selection, opens every free box it owns
+// on the box screen (the menu leads there first while it owns one), every other time it is back on
 // the menu first visits the shop and buys an item it can afford (a tab, the item, its buy, the
 // popup's buy, then back), and on the result screen plays again or goes back to the menu, in
 // turn. It presses on the screen opened last; when another screen covers that
@@ -24,6 +25,7 @@ public:
     // Every press made, as "click <path>", for the log and for tests.
     std::vector<std::string> actions;
     int shopVisits = 0; // visits of the shop so far
+    int boxVisits = 0;  // visits of the box screen to open free boxes
 
     void Update() override;
 
@@ -34,6 +36,11 @@ private:
     // The next press of a shop visit: tab, row, its buy button; back once done or when nothing is
     // affordable.
     std::string ShopButton();
+    // Free boxes owned: the menu leads to the box screen first.
+    bool FreeBoxes() const;
+    // The next press on the box screen: a free box of a tab that has one (the tab first), then
+    // back; nothing while a box opens.
+    std::string BoxButton();
     // Queues a tap on the element at `path` when a tap would reach it; false otherwise.
     bool Click(const std::string& path);
 

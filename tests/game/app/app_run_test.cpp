@@ -100,6 +100,23 @@ TEST_F(AppRun, TheStateDumpShowsTheShopsTabSelectionsAndToBuyCount) {
     EXPECT_EQ(shop.at("toBuy"), 1);
 }
 
+TEST_F(AppRun, TheStateDumpShowsTheBoxesOwnedAndOpened) {
+    // A paid normal box with the 300 starting coins, on the box screen.
+    Write("box.txt", "4.5 click Canvas/FormMenu/ColumnRight/btnBox\n"
+                     "5.3 click Canvas/FormOpenBox/ViewNormal/btnOne\n");
+    const Outcome o = Run("--headless --seconds 6 --input box.txt --dump-state");
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto json = plat::ParseJson(o.out, "stdout");
+    ASSERT_TRUE(json) << o.out;
+    const plat::Json& boxes = json->at("boxes");
+    EXPECT_EQ(boxes.at("open"), true);
+    EXPECT_EQ(boxes.at("opening"), true);
+    EXPECT_EQ(boxes.at("normal"), 0);
+    EXPECT_EQ(boxes.at("epic"), 0);
+    EXPECT_EQ(boxes.at("openedNormal"), 1);
+    EXPECT_EQ(boxes.at("openedEpic"), 0);
+}
+
 TEST_F(AppRun, SizeSetsTheScreenItsRatioClassAndWhereClicksLand) {
     // The menu takes input from 4.05 s; its play button opens gun selection.
     Write("play.txt", "4.5 click Canvas/FormMenu/btnPlay\n");

@@ -50,6 +50,9 @@ TEST_P(RoadSoak, OneFullScreenFormAtATimeAndMatchesKeepFinishing) {
     road_test::RoadWorld w([seed] { // seeded as --seed does
         plat::Random::InitState(seed);
         plat::GameRandom::Seed(seed);
+        // A few free boxes, so the road passes the box screen too.
+        plat::PlayerPrefs::SetInt("CountBoxNormal", 2);
+        plat::PlayerPrefs::SetInt("CountBoxEpic", 1);
     });
     AddAutoplay(w.scene(), seed);
     const ScreensAutoplay& player = *w.scene().find<ScreensAutoplay>();
