@@ -33,7 +33,7 @@ void VideoCooldown::Tick(float dt) {
         const int left = plat::SaturatingToInt(countdown);
         minutes = left / 60 % 60;
         seconds = left % 60;
-        if (plat::Text* text = label.get()) text->text = Format(countdown);
+        if (plat::Text* text = label.get()) text->text = zeroHours ? FormatZeroHours(countdown) : Format(countdown);
         return;
     }
     if (shown) shown->SetActive(false);
@@ -56,3 +56,5 @@ std::string VideoCooldown::Format(float secondsLeft) {
     std::snprintf(text, sizeof text, "%02d:%02d", left / 60 % 60, left % 60);
     return text;
 }
+
+std::string VideoCooldown::FormatZeroHours(float secondsLeft) { return "0:" + Format(secondsLeft); }

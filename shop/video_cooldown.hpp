@@ -5,7 +5,8 @@
 // the application is paused, and counts it down by frame time while it is shown.
 //
 // While the count-down runs the badge shows "MM:SS" (whole minutes and seconds of what is left,
-// each modulo 60); at 0 the badge hides and the key is cleared. A stored text that does not parse
+// each modulo 60), or "0:MM:SS" where the screen asks for an hours field (always 0); at 0 the
+// badge hides and the key is cleared. A stored text that does not parse
 // counts as no cool-down and clears the key.
 #include <string>
 
@@ -22,6 +23,7 @@ public:
 
     plat::Ref<plat::GameObject> badge; // shown while the count-down runs
     plat::Ref<plat::Text> label;       // "MM:SS"
+    bool zeroHours = false;            // the label reads "0:MM:SS"
     float countdown = 0;               // seconds left
     int minutes = 0, seconds = 0;      // last shown
 
@@ -38,6 +40,8 @@ public:
     void AskForVideo(int rewardId) const;
     // The badge's text of a count-down of `seconds` left.
     static std::string Format(float seconds);
+    // The same with an hours field fixed at 0: "0:MM:SS".
+    static std::string FormatZeroHours(float seconds);
 
 private:
     std::string key_;

@@ -202,7 +202,8 @@ TEST(OfferGrants, BundlePacksAddTheirContentsAndOwnTheirItems) {
         const std::vector<std::string> texts = {"+" + std::to_string(c.gems), "+" + std::to_string(c.coins),
                                                 "+" + std::to_string(c.normalBoxes), "+" + std::to_string(c.fourth)};
         for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(popup.lstTxtItems[i]->text, texts[i]);
-        EXPECT_EQ(w.coinStore().CountCalls("CheckPackAndRemoveAds"), 0) << "the coin store is closed";
+        const plat::GameObject* entries[] = {w.coinStore().objPack1.get(), w.coinStore().objPack2.get(), w.coinStore().objPack3.get()};
+        EXPECT_TRUE(entries[c.offer - 15]->activeSelf()) << "the coin store is closed: its entries are left for its next opening";
 
         w.Tap(c.offer);
         EXPECT_EQ(w.store().Gem() - gems, 2 * c.gems) << "a second grant adds the contents again";
@@ -216,8 +217,10 @@ TEST(OfferGrants, APackBoughtInTheOpenCoinStoreUpdatesItsEntries) {
     w.Advance(0.4);
     w.coinStore().Open();
     w.ShowPack(10, 500, 1, 1);
+    ASSERT_TRUE(w.coinStore().objPack1->activeSelf());
     w.Tap(15);
-    EXPECT_EQ(w.coinStore().CountCalls("CheckPackAndRemoveAds"), 1);
+    EXPECT_FALSE(w.coinStore().objPack1->activeSelf()) << "the bought pack's entry hides at once";
+    EXPECT_TRUE(w.coinStore().objPack2->activeSelf());
 }
 
 TEST(OfferGrants, AdRemovalStoresItsFlagHidesItsOfferAndPaysThreeHundredFiftyCoins) {

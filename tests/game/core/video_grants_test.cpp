@@ -136,9 +136,8 @@ TEST(VideoGrants, CoinAndGemVideosPayWhatTheGiftShowsWhereverTheyWereAsked) {
         if (*c.coolDownKey) {
             EXPECT_NE(Prefs::GetString(c.coolDownKey, ""), "") << "its screen's cool-down started";
         }
-        FormShopCoin& store = *w.hub().formShopCoin;
-        EXPECT_EQ(store.CountCalls("SetTimeVideoCoin"), c.open == Store ? 1 : 0);
-        EXPECT_EQ(store.CountCalls("SetTimeVideoGem"), c.id == 1 ? 1 : 0);
+        EXPECT_EQ(Prefs::GetString("Watchedvideo_Shop", "") != "", c.open == Store) << "the store's coin-video cool-down";
+        EXPECT_EQ(Prefs::GetString("WatchedVideo_ShopGems", "") != "", c.id == 1) << "the store's gem-video cool-down";
         EXPECT_EQ(w.hub().formFreeCoin->CountCalls("AddTime"), c.id == 6 ? 1 : 0);
     }
 }

@@ -120,46 +120,26 @@ TEST(Road, PlayAgainRestartsAtOnceWithoutMapSelection) {
     EXPECT_EQ(w.store().MatchPlayed(), 2);
 }
 
-TEST(Road, AnOverlayLeftOpenWhileThePlayerWentOnReturnsToWhereThePlayerIsNotToTheMenu) {
-    // Placeholders over the menu leave it usable beneath: a player can go on under them (to gun
-    // selection under the pack form, whose button then covers gun selection's Play). Leaving the
-    // overlay then keeps that screen: the menu does not open over it. (The login reward blocks
-    // the menu beneath it.)
-    const struct {
-        const char* name;
-        const char* openButton;
-        bool toMatch;                   // on to a match, else to gun selection
-        std::vector<const char*> leave; // clicks, 0.65 s apart
-        const char* staysOn;
-    } cases[] = {
-        {"pack form and picker", "Canvas/FormMenu/ColumnRight/btnPack", false,
-         {"Canvas/FormPack/btnClose", "Canvas/FormSelectPack/btnClose"}, "FormSelectGun"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Road w([] {
-            plat::PlayerPrefs::SetInt("TutorialStep", 25);
-            plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
-        });
-        w.StartUp();
-        ASSERT_TRUE(w.Click(c.openButton));
-        w.Advance(0.5);
-        ASSERT_TRUE(w.Click("Canvas/FormMenu/btnPlay")) << "the menu beneath still takes taps";
-        w.Advance(0.65);
-        if (c.toMatch) {
-            ASSERT_TRUE(w.Click("Canvas/FormSelectGun/btnPlay"));
-            w.Advance(0.65);
-            ASSERT_TRUE(w.Click("Canvas/FormSelectMap/btnPlay"));
-            w.Advance(2.05);
-        }
-        ASSERT_TRUE(w.IsOpen(c.staysOn));
-        for (const char* click : c.leave) {
-            ASSERT_TRUE(w.Click(click));
-            w.Advance(0.65);
-        }
-        w.Advance(0.5);
-        EXPECT_EQ(w.Forms(), (std::vector<std::string>{c.staysOn}));
-    }
+TEST(Road, ThePackFormAndItsPickerBlockTheMenuAndLeaveBackToIt) {
+    // The pack form and the picker its close opens lie over the menu and block it; leaving the
+    // picker returns to the menu beneath, which was never closed.
+    Road w([] {
+        plat::PlayerPrefs::SetInt("TutorialStep", 25);
+        plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+    });
+    w.StartUp();
+    ASSERT_TRUE(w.Click("Canvas/FormMenu/ColumnRight/btnPack"));
+    w.Advance(0.5);
+    EXPECT_FALSE(w.CanClick("Canvas/FormMenu/btnPlay")) << "the pack form blocks the menu";
+    EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormMenu", "FormPack"}));
+    ASSERT_TRUE(w.Click("Canvas/FormPack/btnClose"));
+    w.Advance(0.65);
+    EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormMenu", "FormSelectPack"}));
+    EXPECT_FALSE(w.CanClick("Canvas/FormMenu/btnPlay")) << "the picker blocks the menu";
+    ASSERT_TRUE(w.Click("Canvas/FormSelectPack/btnClose"));
+    w.Advance(0.65);
+    EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormMenu"}));
+    EXPECT_TRUE(w.CanClick("Canvas/FormMenu/btnPlay"));
 }
 
 TEST(Road, LeavingAnOverlayWithNoScreenBeneathOpensTheMenu) {

@@ -12,6 +12,8 @@
 #include "screens/form_lucky_wheel.hpp"
 #include "screens/form_setting.hpp"
 #include "shop/form_pack.hpp"
+#include "shop/form_select_pack.hpp"
+#include "shop/form_shop_coin.hpp"
 #include "screens/popup_base.hpp"
 #include "tests/game/screens/game_world.hpp"
 #include "tests/game/screens/layout_rule.hpp"
@@ -65,13 +67,35 @@ TEST_P(SceneLayout, TheMenuStaysUsableUnderTheScreensThatOpenOverIt) {
     }();
     ASSERT_FALSE(menuButtons.empty());
     // The placeholder overlays show their name and one button and block nothing else.
-    for (FormBase* overlay : {static_cast<FormBase*>(hub.formLuckyWheel.get()), static_cast<FormBase*>(hub.formSetting.get()),
-                              static_cast<FormBase*>(hub.formPack.get())}) {
+    for (FormBase* overlay : {static_cast<FormBase*>(hub.formLuckyWheel.get()), static_cast<FormBase*>(hub.formSetting.get())}) {
         SCOPED_TRACE(overlay->gameObject().name());
         overlay->Open();
         game.Advance(0.5);
         for (const std::string& path : menuButtons) EXPECT_TRUE(game.Reachable(path)) << path;
         overlay->Close();
+        game.Advance(0.5);
+    }
+}
+
+TEST_P(SceneLayout, ThePackFormThePackPickerAndTheCoinStoreBlockTheMenuBeneath) {
+    GameManager& hub = game.hub();
+    std::vector<std::string> menuButtons;
+    for (const std::string& path : plat::ClickableButtonPaths(game.scene()))
+        if (path.rfind("Canvas/FormMenu/", 0) == 0) menuButtons.push_back(path);
+    ASSERT_FALSE(menuButtons.empty());
+    const struct {
+        FormBase* form;
+        const char* ownButton;
+    } screens[] = {{hub.formPack.get(), "Canvas/FormPack/panel/btnBuy0"},
+                   {hub.formSelectPack.get(), "Canvas/FormSelectPack/Packs/btnPack1"},
+                   {hub.formShopCoin.get(), "Canvas/FormShopCoin/pageCoins/coinPack0/btnBuy"}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.form->gameObject().name());
+        s.form->Open();
+        game.Advance(0.5);
+        for (const std::string& path : menuButtons) EXPECT_FALSE(game.Reachable(path)) << path;
+        EXPECT_TRUE(game.Reachable(s.ownButton));
+        s.form->Close();
         game.Advance(0.5);
     }
 }
