@@ -13,7 +13,6 @@
 #include "core/price_item_shop.hpp"
 #include "core/video_rewards.hpp"
 #include "match/enemy_in_menu.hpp"
-#include "platform/anim/skeleton_graphic.hpp"
 #include "platform/core/convert.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -189,26 +188,13 @@ void ConfigManager::GrantMenuBoss() {
     EnemyInMenu* boss = bossRect ? bossRect->gameObject().GetComponent<EnemyInMenu>() : nullptr;
     if (boss)
         if (PopupWatchVideo* offer = Open(boss->popupWatchVideo)) offer->Close();
-
-    plat::GameObject* burst = nullptr;
-    if (boss && boss->effCoin) {
-        plat::GameObject* parent = boss->parentPos ? &boss->parentPos->gameObject() : nullptr;
-        constexpr float s = VR::kMenuBossBurstScale;
-        burst = &scene().pool().Spawn(boss->effCoin, {}, parent, plat::Vec3{s, s, s});
-        if (auto* rect = burst->GetComponent<plat::RectTransform>()) rect->anchoredPosition = {menu->posEnemyWhenDie.x, 0};
-    }
+    plat::Text* burst = boss ? boss->ShowCoinBurst(menu->posEnemyWhenDie.x) : nullptr;
 
     const int coins = plat::Random::Range(VR::kMenuBossCoinsMin, VR::kMenuBossCoinsMax + 1);
     GrantCoins(coins);
-    if (burst) {
-        if (!burst->children().empty())
-            if (auto* text = burst->children()[0]->GetComponent<plat::Text>())
-                text->text = "+" + std::to_string(coins) + " Coin";
-        if (auto* figure = burst->GetComponentInChildren<plat::SkeletonGraphic>())
-            figure->AnimationState().SetAnimation(0, VR::kMenuBossBurstAnimation, false);
-    }
+    if (burst) burst->text = "+" + std::to_string(coins) + " Coin";
     if (ListSound* sounds = ListSound::Instance())
-        if (SoundClip clip = ListSound::Entry(sounds->lstAudioGun, VR::kMenuBossSoundClip, "lstAudioGun"))
+        if (SoundClip clip = ListSound::Entry(sounds->lstAudioGun, EnemyInMenu::kShotClip, "lstAudioGun"))
             sounds->PlaySound(clip);
 }
 

@@ -24,11 +24,8 @@ inline constexpr int kCoinVideoCoins = 300;
 inline constexpr int kGemVideoGems = 1;
 // The free-coins screen shows this amount beside its video button, and the grant pays it.
 inline constexpr int kFreeCoinsVideoCoins = 50;
-// The menu boss pays a uniform amount between these, both included.
+// The menu boss pays a uniform amount between these, both included (shown in its coin burst).
 inline constexpr int kMenuBossCoinsMin = 35, kMenuBossCoinsMax = 50;
-inline constexpr float kMenuBossBurstScale = 0.5f;
-inline constexpr const char* kMenuBossBurstAnimation = "effec_coin_1";
-inline constexpr int kMenuBossSoundClip = 7; // entry of the sound bank's lstAudioGun
 // Each unlock video takes this much off the item's price (never below 0).
 inline constexpr int kUnlockVideoDiscount = 50;
 // Gun id of the paint gun that video 9 gives.

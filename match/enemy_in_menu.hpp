@@ -15,6 +15,7 @@
 // moves the tutorial on instead of sending the next boss.
 #include <string>
 
+#include "core/video_rewards.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/template.hpp"
@@ -36,7 +37,7 @@ public:
     static constexpr float kWarnX = -200, kSwitchX = -130;
     static constexpr float kHomeX = 229, kHomeY = 0;
     static constexpr int kDraws = 10, kGoldDraw = 6, kCoinDrawsBelow = 4, kVideoAfterStep = 23;
-    static constexpr int kVideoMenuBoss = 5;
+    static constexpr int kVideoMenuBoss = VideoRewards::kMenuBoss;
     static constexpr int kShotClip = 7; // lstAudioGun entry of the kill and the menu shot
     static constexpr float kBurstScale = 0.5f;
     static inline const std::string kBurstAnimation = "effec_coin_1";

@@ -8,9 +8,9 @@
 
 #include "core/list_sound.hpp"
 #include "match/enemy_in_menu.hpp"
+#include "platform/anim/skeleton_graphic.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/ui/ui_builders.hpp"
 #include "screens/form_coundown_return_game.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_free_coin.hpp"
@@ -148,33 +148,28 @@ TEST(VideoGrants, TheMenuBossPaysItsDrawAndItsBurstShowsTheSameAmount) {
         Grants w;
         FormMenu& menu = *w.hub().formMenu;
         EnemyInMenu& boss = *menu.objBoss[0]->gameObject().GetComponent<EnemyInMenu>();
-        plat::GameObject& parent = plat::ui::MakeRect(w.scene(), &menu.gameObject(), "burstParent", {});
-        boss.parentPos = parent.GetComponent<plat::RectTransform>()->ref<plat::RectTransform>();
-        boss.effCoin = {"testCoinBurst", [](plat::Scene& scene) -> plat::GameObject& {
-                            plat::GameObject& burst = plat::ui::MakeRect(scene, nullptr, "testCoinBurst", {});
-                            plat::ui::MakeText(scene, &burst, "txtCoin", {}, "", 20);
-                            return burst;
-                        }};
-        PopupWatchVideo& offer = w.Get<PopupWatchVideo>();
-        boss.popupWatchVideo = offer.ref<PopupWatchVideo>();
+        plat::GameObject& parent = boss.parentPos->gameObject();
+        const size_t bursts = parent.children().size();
+        PopupWatchVideo& offer = *boss.popupWatchVideo;
         offer.Open();
         menu.posEnemyWhenDie = {-150, 40};
         const int coins = w.store().Coin(), earned = w.store().CoinEarned();
         w.world().ScriptRandom({static_cast<double>(draw)});
         w.Grant(5);
         EXPECT_EQ(w.store().Coin() - coins, draw);
-        EXPECT_EQ(w.store().CoinEarned() - earned, draw);
-        ASSERT_EQ(parent.children().size(), 1u);
-        plat::GameObject& burst = *parent.children()[0];
+        EXPECT_EQ(w.store().CoinEarned() - earned, draw) << "a coin grant";
+        ASSERT_EQ(parent.children().size(), bursts + 1);
+        plat::GameObject& burst = *parent.children().back();
         EXPECT_EQ(burst.children()[0]->GetComponent<plat::Text>()->text, "+" + std::to_string(draw) + " Coin");
         EXPECT_EQ(burst.GetComponent<plat::RectTransform>()->anchoredPosition.x, -150);
         EXPECT_EQ(burst.GetComponent<plat::RectTransform>()->anchoredPosition.y, 0);
         EXPECT_FLOAT_EQ(burst.transform().localScale.x, 0.5f);
-        EXPECT_FLOAT_EQ(burst.transform().localScale.z, 0.5f);
+        EXPECT_EQ(burst.GetComponent<plat::SkeletonGraphic>()->AnimationState().CurrentAnimationName(0), "effec_coin_1");
         EXPECT_FALSE(offer.isOpened) << "the boss's video offer closes";
         ListSound& sounds = *ListSound::Instance();
         ASSERT_GT(sounds.lstAudioGun.size(), 7u);
         EXPECT_EQ(w.Plays(sounds.lstAudioGun[7]->name), 1);
+        EXPECT_EQ(w.world().log().CountErrors(), 0u);
     }
 }
 
