@@ -6,10 +6,17 @@
 #include "app/readable_text.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/services/device.hpp"
+#include "platform/services/remote_settings.hpp"
 #include "platform/services/service_settings.hpp"
 #include "screens/platform_names.hpp"
+#include "services/cc_interface.hpp"
+#include "services/remote_tunables.hpp"
 
 namespace app {
+namespace {
+// The last good remote-settings document, in the data folder.
+constexpr const char* kRemoteSettingsCache = "remote_settings.json";
+} // namespace
 
 std::optional<plat::ServiceSettings> LoadServiceSettings(const std::string& file) {
     if (file.empty()) return plat::ServiceSettings();
@@ -19,10 +26,12 @@ std::optional<plat::ServiceSettings> LoadServiceSettings(const std::string& file
     return settings;
 }
 
-void ConfigureServices(plat::Scene& scene, const plat::ServiceSettings& settings, const std::filesystem::path& /*dataDir*/,
+void ConfigureServices(plat::Scene& scene, const plat::ServiceSettings& settings, const std::filesystem::path& dataDir,
                        StateDump& dump) {
     plat::Device& device = scene.Extension<plat::Device>();
     device.Configure(settings, PlatformNames::kApplicationId, [](const char* name) { return std::getenv(name); });
+    scene.Extension<plat::RemoteSettings>().Begin(plat::RemoteSettings::FromSettings(
+        settings.Section("remote_settings"), BuiltInTunables(), dataDir / kRemoteSettingsCache));
 
     plat::Scene* where = &scene;
     const std::string origin = settings.origin();
@@ -32,6 +41,10 @@ void ConfigureServices(plat::Scene& scene, const plat::ServiceSettings& settings
         out["settings_file"] = origin;
         out["application_id"] = device.applicationId;
         out["region"] = device.region;
+        const plat::RemoteSettings& remote = where->Extension<plat::RemoteSettings>();
+        out["remote_settings"] = {{"from", plat::RemoteSettings::OriginName(remote.origin())},
+                                  {"source", remote.originName()}};
+        if (const CC_Interface* hub = CC_Interface::Current) out["tunables"] = TunablesInForce(*hub);
         return out;
     });
 }

@@ -1,7 +1,15 @@
 #pragma once
-// Stand-in for the service hub: it holds the remote tunables with their coded defaults, the
-// analytics hook, and the advert requests of the screens. Advert requests are written to the log
-// and recorded; a requested video never completes. The real hub replaces this file.
+// The service hub: the one scene object through which the game reaches the outside services.
+// Screens read its fields directly through Current, at the moment they need them.
+//
+// Remote tunables: coded defaults from construction (remote_tunables.hpp) until the
+// remote-settings service reports an update; then HandleRemoteUpdate overwrites every one, in the
+// table's order, with the service's typed read and a default of 0, so a key the service does not
+// hold sets its field to 0. countMatchShowAds is read only on a device whose region is "VN".
+// Nothing is stored, checked or announced; the next reader sees the new value. Floats become ints
+// only through the one saturating conversion (in the service's typed int read).
+//
+// The advert requests are still the placeholder's: logged and recorded, a video never completes.
 #include <string>
 #include <vector>
 
@@ -9,6 +17,7 @@
 
 namespace plat {
 class Image;
+class RemoteValues;
 class Text;
 } // namespace plat
 
@@ -16,24 +25,16 @@ class CC_Interface : public plat::Behaviour {
 public:
     static inline CC_Interface* Current = nullptr;
 
-    // Remote tunables with their coded defaults (no remote update reaches the stand-in).
-    float indexIncReborn = 0.5f;
-    float timeToWatchSpin = 600;
-    float coinToSpinWheel = 100;
-    int checkShowAdsWhen = 0;
-    int countMatchx2CoinFree = 5;
-    int countMatchShowAds = 1;
-    int startGameCoinAdd = 300;
-    int startGameGemAdd = 5;
-    int timeWatchVideoFreeCoin = 60;
-    int timeWatchVideoShopCoin = 60;
-    int timeWatchVideoShopGem = 60;
-    int timeWatchVideoShopCostume = 60;
-    int timeWatchVideoSelectGun = 60;
-    int timesShowPack1Ingame = 3;
-    int timesShowPack2Ingame = 6;
-    int timesShowPack3Ingame = 9;
-    int factorDay2 = 0, factorDay3 = 0, factorDay4 = 0, factorDay5 = 0, factorDay6 = 0, factorDay7 = 0;
+    CC_Interface(); // every remote tunable at its coded default
+
+    // Remote tunables; their keys and coded defaults are in kRemoteTunables (remote_tunables.hpp).
+    float indexIncReborn, timeToWatchSpin, coinToSpinWheel;
+    int checkShowAdsWhen, countMatchx2CoinFree, countMatchShowAds;
+    int startGameCoinAdd, startGameGemAdd;
+    int timeWatchVideoFreeCoin, timeWatchVideoShopCoin, timeWatchVideoShopGem, timeWatchVideoShopCostume,
+        timeWatchVideoSelectGun;
+    int timesShowPack1Ingame, timesShowPack2Ingame, timesShowPack3Ingame;
+    int factorDay2, factorDay3, factorDay4, factorDay5, factorDay6, factorDay7;
 
     // Other state the screens read.
     int ItemId = 0;
@@ -46,7 +47,14 @@ public:
     // The promoted game (empty until a catalogue names one).
     std::string nameAppPush, linkAppPush, linkIconPush;
 
+    // Sets Current, logs its creation and subscribes HandleRemoteUpdate to the remote settings.
     void Awake() override;
+    void OnDestroy() override;
+
+    // The remote-settings update: every tunable from the service's values (see above).
+    void HandleRemoteUpdate();
+    // The same from any values: what an update with exactly these keys does to the tunables.
+    void ReadTunables(const plat::RemoteValues& values);
 
     // The analytics hook: sends nothing and writes the log line "disable".
     void LogEventCustom(const std::string& item_name);
@@ -73,4 +81,7 @@ public:
     std::vector<int> videoRequests;
     int interstitialRequests = 0;
     int rateRequests = 0, downloadClicks = 0;
+
+private:
+    int remoteSubscription_ = 0;
 };
