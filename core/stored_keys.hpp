@@ -81,6 +81,10 @@ inline const std::string HasGiftDaily = "hasGiftDaily";
 // 1 after the first video offer of the menu's gold boss; later gold kills ask for the video directly.
 inline const std::string FirstVideoKill = "checkFirstWatchvideoKill";
 
+// The lucky wheel: when video rounds are available again, and when the free spin is (date texts).
+inline const std::string WheelNextVideoSpin = "nextspin";
+inline const std::string WheelNextFreeSpin = "timeNextFreeSpin";
+
 // 1 once the promoted game's download button was used; read and cleared at match end.
 inline const std::string Push = "push";
 

@@ -176,15 +176,19 @@ void FormMenu::Close() {
     SetShown(notifyLuckyBox, false);
     SetShown(notifyMission, false);
     SetShown(effLogo, false);
-    if (plat::RectTransform* boss = Boss(static_cast<size_t>(idBossShow)); boss && boss->gameObject().activeSelf()) {
-        plat::Tweens::Kill(boss->gameObject());
-        if (auto* enemy = boss->gameObject().GetComponent<EnemyInMenu>()) SetShown(enemy->effIcon, false);
-        boss->anchoredPosition = {RoadContent::kBossStartX, RoadContent::kBossHiddenY};
-        boss->gameObject().SetActive(false);
-        if (auto* figure = boss->gameObject().GetComponent<plat::SkeletonGraphic>()) figure->skeleton().flipX = false;
-        idBossShow = 0;
-    }
+    PutAwayBoss({RoadContent::kBossStartX, RoadContent::kBossHiddenY});
     FormBase::Close();
+}
+
+void FormMenu::PutAwayBoss(plat::Vec2 at) {
+    plat::RectTransform* boss = Boss(static_cast<size_t>(idBossShow));
+    if (!boss || !boss->gameObject().activeSelf()) return;
+    plat::Tweens::Kill(boss->gameObject());
+    if (auto* enemy = boss->gameObject().GetComponent<EnemyInMenu>()) SetShown(enemy->effIcon, false);
+    boss->anchoredPosition = at;
+    boss->gameObject().SetActive(false);
+    if (auto* figure = boss->gameObject().GetComponent<plat::SkeletonGraphic>()) figure->skeleton().flipX = false;
+    idBossShow = 0;
 }
 
 void FormMenu::SpawnEnemy() { Invoke(kOpenBoss, RoadContent::kBossRespawn); }

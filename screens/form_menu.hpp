@@ -63,6 +63,9 @@ public:
     void SpawnEnemy();
     // Cancels every pending boss walk-in.
     void DisableEnemy();
+    // The boss now walking, if any: its tweens killed, its icon effect hidden, the boss hidden at
+    // `at`, facing forward again; no boss is walking afterwards.
+    void PutAwayBoss(plat::Vec2 at);
     // Recomputes the badges (shows the mission and box badges, never hides them).
     void CheckNotify();
     // Hides the special-missions entry once the four special costumes are owned.

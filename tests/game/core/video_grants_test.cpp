@@ -178,7 +178,7 @@ TEST(VideoGrants, CallBacksReachTheirScreensWhateverIsOpen) {
     w.Grant(2);
     EXPECT_TRUE(w.hub().formGameOver->img_Certificate->activeSelf()) << "double coins: the certificate shows";
     w.Grant(3);
-    EXPECT_EQ(w.hub().formLuckyWheel->miniController->roundRequests, 1);
+    EXPECT_EQ(w.hub().formLuckyWheel->miniController->videoRoundsWaiting, 1) << "the wheel is closed: its round waits";
     w.Grant(4);
     EXPECT_TRUE(w.hub().formCountdown->isOpened) << "the revive count-down opens";
     EXPECT_EQ(w.hub().formSaveMe->CountCalls("Close"), 1);

@@ -67,7 +67,7 @@ TEST_P(SceneLayout, TheMenuStaysUsableUnderTheScreensThatOpenOverIt) {
     }();
     ASSERT_FALSE(menuButtons.empty());
     // The placeholder overlays show their name and one button and block nothing else.
-    for (FormBase* overlay : {static_cast<FormBase*>(hub.formLuckyWheel.get()), static_cast<FormBase*>(hub.formSetting.get())}) {
+    for (FormBase* overlay : {static_cast<FormBase*>(hub.formSetting.get())}) {
         SCOPED_TRACE(overlay->gameObject().name());
         overlay->Open();
         game.Advance(0.5);
@@ -112,6 +112,18 @@ TEST_P(SceneLayout, TheLoginRewardBlocksTheMenuBeneathAndKeepsItsOwnButtonsReach
     EXPECT_TRUE(game.Reachable("Canvas/FormDailyReward/btnClose"));
     for (int cell = 0; cell < 7; ++cell)
         EXPECT_TRUE(game.Reachable("Canvas/FormDailyReward/panel/Days/item" + std::to_string(cell))) << cell;
+}
+
+TEST_P(SceneLayout, TheLuckyWheelBlocksTheMenuBeneathAndKeepsItsOwnButtonsReachable) {
+    std::vector<std::string> menuButtons;
+    for (const std::string& path : plat::ClickableButtonPaths(game.scene()))
+        if (path.rfind("Canvas/FormMenu/", 0) == 0) menuButtons.push_back(path);
+    ASSERT_FALSE(menuButtons.empty());
+    game.hub().formLuckyWheel->Open();
+    game.Advance(1);
+    for (const std::string& path : menuButtons) EXPECT_FALSE(game.Reachable(path)) << path;
+    for (const char* button : {"panel/btnSpin", "panel/btnVSpin", "panel/btnPay", "btnClose"})
+        EXPECT_TRUE(game.Reachable(std::string("Canvas/FormLuckyWheel/") + button)) << button;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, SceneLayout, testing::ValuesIn(testing_support::kScreenClasses),
