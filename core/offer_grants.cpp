@@ -23,33 +23,26 @@
 #include "shop/form_shop_coin.hpp"
 #include "shop/item_catalogue.hpp"
 #include "shop/popup_gift_pack.hpp"
+#include "shop/shop_coin_content.hpp"
 
 using C = ItemCategory;
+namespace SC = ShopCoinContent;
 
 namespace {
 
-constexpr int kFirstGemOffer = 8;
 constexpr int kRemoveAdsCoins = 350;
 
-// What a bundle pack owns besides its amounts.
+// What the grant does with bundle pack n beyond the pack table's items: whether the fourth value
+// is epic boxes (else it is only shown), and the pack's bought flag.
 struct BundleGrant {
-    int offerId;
-    std::optional<int> fullCostume; // owned with every part it names
-    std::optional<int> hair;
-    bool addsEpicBoxes; // the fourth value is epic boxes (else it is only shown)
+    bool addsEpicBoxes;
     void (ConfigManager::*setBought)(int);
 };
-const std::array<BundleGrant, 3> kBundles{{
-    {15, std::nullopt, 15, true, &ConfigManager::SetBoughtPack1},
-    {16, 1, std::nullopt, false, &ConfigManager::SetBoughtPack2},
-    {17, 2, std::nullopt, false, &ConfigManager::SetBoughtPack3},
+const std::array<BundleGrant, SC::kBundleCount> kBundles{{
+    {true, &ConfigManager::SetBoughtPack1},
+    {false, &ConfigManager::SetBoughtPack2},
+    {false, &ConfigManager::SetBoughtPack3},
 }};
-
-const BundleGrant* BundleOf(int offerId) {
-    for (const auto& bundle : kBundles)
-        if (bundle.offerId == offerId) return &bundle;
-    return nullptr;
-}
 
 // Entry `index` of a pack list, or none (logged) outside it.
 std::optional<int> PackAmount(const FormShopCoin* store, const std::vector<int> FormShopCoin::*list, int index,
@@ -74,12 +67,12 @@ void SetOwned(DataScriptable& data, C category, int index) {
     if (index >= 0 && static_cast<size_t>(index) < flags.size()) flags[static_cast<size_t>(index)] = 1;
 }
 
-void OwnBundleItems(DataScriptable& data, const BundleGrant& bundle) {
-    if (bundle.hair) SetOwned(data, C::Hair, *bundle.hair);
-    if (!bundle.fullCostume) return;
-    SetOwned(data, C::FullCostume, *bundle.fullCostume);
-    const ItemCatalogue::FullCostume* costume = ItemCatalogue::FullCostumeAt(*bundle.fullCostume);
+// The pack's hair and, for a costume pack, the full costume with every part it names.
+void OwnBundleItems(DataScriptable& data, const SC::BundlePack& pack) {
+    SetOwned(data, C::Hair, pack.hair);
+    const ItemCatalogue::FullCostume* costume = pack.fullCostume >= 0 ? ItemCatalogue::FullCostumeAt(pack.fullCostume) : nullptr;
     if (!costume) return;
+    SetOwned(data, C::FullCostume, pack.fullCostume);
     const std::pair<C, const std::optional<int>*> parts[] = {{C::Shirt, &costume->shirt},
                                                              {C::Trousers, &costume->trousers},
                                                              {C::Hair, &costume->hair},
@@ -107,7 +100,7 @@ void ConfigManager::PurchaseSuccessCoin(int id) {
 void ConfigManager::PurchaseSuccessGem(int id) {
     GameManager* hub = Hub();
     const std::optional<int> amount =
-        PackAmount(hub ? hub->formShopCoin.get() : nullptr, &FormShopCoin::lst_GemPack, id - kFirstGemOffer, "gem");
+        PackAmount(hub ? hub->formShopCoin.get() : nullptr, &FormShopCoin::lst_GemPack, id - SC::kOfferFirstGem, "gem");
     if (!amount) return;
     const int gems = WithSale(*amount);
     SetGem(plat::SaturatingAdd(Gem(), gems));
@@ -131,10 +124,11 @@ void ConfigManager::PurchaseSuccessRemoveAds() {
 }
 
 void ConfigManager::PurchaseSuccessPack(int id) {
-    const BundleGrant* bundle = BundleOf(id);
+    const int packNumber = id - SC::kOfferFirstBundle;
+    const SC::BundlePack* pack = SC::BundleAt(packNumber);
     GameManager* hub = Hub();
     FormPack* form = hub ? hub->formPack.get() : nullptr;
-    if (!bundle || !form) {
+    if (!pack || !form) {
         plat::Log::Error("offer grant: no bundle pack for offer ", id, "; nothing granted");
         return;
     }
@@ -146,10 +140,11 @@ void ConfigManager::PurchaseSuccessPack(int id) {
         if (SoundSpecial* special = SoundSpecial::Instance()) special->PlaySound(sounds->SuccessMission);
 
     AnalyticsMark("BoughtPack" + std::to_string(id));
-    if (bundle->addsEpicBoxes) SetCountBoxEpic(plat::SaturatingAdd(CountBoxEpic(), values[3]));
+    const BundleGrant& bundle = kBundles[static_cast<size_t>(packNumber)];
+    if (bundle.addsEpicBoxes) SetCountBoxEpic(plat::SaturatingAdd(CountBoxEpic(), values[3]));
     DataScriptable* data = hub->dataItem.get();
-    if (data) OwnBundleItems(*data, *bundle);
-    (this->*bundle->setBought)(1);
+    if (data) OwnBundleItems(*data, *pack);
+    (this->*bundle.setBought)(1);
     if (data) data->SetData();
 
     if (PopupGiftPack* popup = hub->popupGiftPack.get()) {

@@ -6,6 +6,7 @@
 #include "core/config_manager.hpp"
 #include "platform/core/log.hpp"
 #include "services/cc_interface.hpp"
+#include "shop/shop_coin_content.hpp"
 
 namespace {
 
@@ -14,12 +15,13 @@ struct OfferRange {
     int first, last;
     void (*grant)(ConfigManager&, int id);
 };
+namespace SC = ShopCoinContent;
 constexpr std::array<OfferRange, 5> kOffers{{
-    {0, 6, [](ConfigManager& s, int id) { s.PurchaseSuccessCoin(id); }},
-    {7, 7, [](ConfigManager& s, int) { s.PurchaseSuccessDoubleCoin(); }},
-    {8, 14, [](ConfigManager& s, int id) { s.PurchaseSuccessGem(id); }},
-    {15, 17, [](ConfigManager& s, int id) { s.PurchaseSuccessPack(id); }},
-    {18, 18, [](ConfigManager& s, int) { s.PurchaseSuccessRemoveAds(); }},
+    {SC::kOfferFirstCoin, SC::kOfferFirstCoin + SC::kPackCount - 1, [](ConfigManager& s, int id) { s.PurchaseSuccessCoin(id); }},
+    {SC::kOfferDoubleCoin, SC::kOfferDoubleCoin, [](ConfigManager& s, int) { s.PurchaseSuccessDoubleCoin(); }},
+    {SC::kOfferFirstGem, SC::kOfferFirstGem + SC::kPackCount - 1, [](ConfigManager& s, int id) { s.PurchaseSuccessGem(id); }},
+    {SC::kOfferFirstBundle, SC::kOfferFirstBundle + SC::kBundleCount - 1, [](ConfigManager& s, int id) { s.PurchaseSuccessPack(id); }},
+    {SC::kOfferRemoveAds, SC::kOfferRemoveAds, [](ConfigManager& s, int) { s.PurchaseSuccessRemoveAds(); }},
 }};
 
 } // namespace
