@@ -11,6 +11,7 @@
 #include "platform/ui/input.hpp"
 #include "screens/form_base.hpp"
 #include "screens/form_daily_reward.hpp"
+#include "screens/form_tutorial.hpp"
 #include "screens/screen_lookup.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/form_shop.hpp"
@@ -91,6 +92,10 @@ std::string ScreensAutoplay::ScreenButton(const std::string& top) {
     }
     if (top == "FormPause") return "Canvas/FormPause/panel/btnResume";
     if (top == "FormRate") return "Canvas/FormRate/panel/btnLater";
+    if (top == "FormTutorial") {
+        const FormTutorial* tutorial = Screens::Find<FormTutorial>(scene());
+        return !followTutorial ? "Canvas/FormTutorial/btnSkipTutorial" : tutorial ? tutorial->NextPress() : std::string();
+    }
     if (top == "FormGameOver") {
         // After the whole result sequence, which may open a prompt or an offer over the screen.
         if (onTopFor_ < kResultSequenceSeconds + thinkSeconds) return {};
@@ -169,6 +174,6 @@ ScreensAutoplay& AddScreensAutoplay(plat::Scene& scene) {
 }
 
 void AddAutoplay(plat::Scene& scene, std::uint32_t seed) {
-    AddScreensAutoplay(scene);
+    AddScreensAutoplay(scene).followTutorial = seed % 2 == 0;
     AddMatchAutoplay(scene, seed);
 }

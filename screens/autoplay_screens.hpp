@@ -1,9 +1,10 @@
 #pragma once
 // --autoplay's hand on the screens: it walks the road the way a person does, only through taps on
 // buttons (queued on the scene's input system, so every press goes through hit testing like a real
-// one). It skips the tutorial, leaves the screens that open over the road by their one button,
-// presses Play on the menu, on gun selection and on map selection, opens every free box it owns
-// on the box screen (the menu leads there first while it owns one), every other time it is back on
+// one). It skips the tutorial (or, when told to, follows its lessons to the end), leaves the
+// screens that open over the road by their one button, presses Play on the menu, on gun
+// selection and on map selection, opens every free box it owns on the box screen (the menu leads
+// there first while it owns one), every other time it is back on
 // the menu first visits the shop and buys an item it can afford (a tab, the item, its buy, the
 // popup's buy, then back), and on the result screen plays again or goes back to the menu, in
 // turn. It presses on the screen opened last; when another screen covers that
@@ -21,6 +22,7 @@ class FormBase;
 class ScreensAutoplay : public plat::Behaviour {
 public:
     float thinkSeconds = 0.5f; // a new screen on top is looked at this long before a press
+    bool followTutorial = false; // follows the tutorial's lessons to the end instead of skipping it
 
     // Every press made, as "click <path>", for the log and for tests.
     std::vector<std::string> actions;
@@ -61,4 +63,5 @@ private:
 ScreensAutoplay& AddScreensAutoplay(plat::Scene& scene);
 
 // The whole --autoplay player: the screens' hand and the match's (seeded reactions and misses).
+// An even seed follows the tutorial through, an odd one skips it.
 void AddAutoplay(plat::Scene& scene, std::uint32_t seed);

@@ -27,6 +27,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/form_download.hpp"
+#include "screens/form_tutorial.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/road_ui.hpp"
 #include "screens/screen_lookup.hpp"
@@ -116,6 +117,7 @@ void FormGameOver::Open() {
             plat::DOFade(*source, controller ? controller->volumecurrent : source->volume(), RoadContent::kMusicFade);
     if (plat::SkeletonGraphic* banner = skeletonPopup.get()) banner->AnimationState().SetAnimation(0, "idle2", false);
     StartCoroutine(ResultRoutine(RoadContent::kResultFirstWait));
+    if (FormTutorial* tutorial = Screens::Find<FormTutorial>(scene())) tutorial->ResumeOnResult();
 }
 
 void FormGameOver::OnBannerEvent(const std::string& name) {

@@ -99,7 +99,13 @@ void FormMenu::Open() {
     CheckShowSpecialMission();
 
     FormTutorial* tutorial = Screens::Find<FormTutorial>(scene());
-    const int step = plat::PlayerPrefs::GetInt(tutorial ? tutorial->keySave : StoredKeys::TutorialStep, 0);
+    const std::string& stepKey = tutorial ? tutorial->keySave : StoredKeys::TutorialStep;
+    const int stored = plat::PlayerPrefs::GetInt(stepKey, 0);
+    const int step = TutorialSteps::Resume(stored);
+    if (step != stored) {
+        plat::Log::Info("tutorial: stored step ", stored, " resumes at ", step);
+        plat::PlayerPrefs::SetInt(stepKey, step);
+    }
     if (tutorial) tutorial->idTut = step;
     for (size_t i = 0; i < 2; ++i)
         if (plat::RectTransform* boss = Boss(i)) boss->gameObject().SetActive(false);
@@ -112,12 +118,10 @@ void FormMenu::Open() {
             daily->Open();
             hub->isOpenedDaily = true;
         }
-    } else if (TutorialSteps::IsMenuLesson(step)) {
+    } else if (TutorialSteps::OpensOnMenu(step)) {
         SetShown(effLogo, false);
         Group().blocksRaycasts = false; // the end of the base fade-in switches it on again
         StartCoroutine(OpenTutorialLater());
-    } else {
-        TutorialSteps::Advance(scene(), TutorialSteps::kStoredAsDone, TutorialSteps::kDone, TutorialSteps::Save::InMemoryOnly);
     }
 
     const ConfigManager* store = Store();

@@ -196,6 +196,7 @@ void FormShop::Open() {
     if (plat::Text* coins = txt_Coin.get()) GetCoins(*coins);
     RenderItem(true);
     SelectShopItem(0);
+    if (FormTutorial* tutorial = Screens::Find<FormTutorial>(scene())) tutorial->ResumeInShop();
 }
 
 void FormShop::Close() {
