@@ -56,6 +56,11 @@ protected:
     fs::path dir;
 };
 
+// A first run to the menu: the tutorial overlay (open from 4 s, taking input from 4.3 s) skipped,
+// the login reward that the skip opens left.
+const std::string kSkipTutorial = "4.4 click Canvas/FormTutorial/btnSkipTutorial\n"
+                                  "4.8 click Canvas/FormDailyReward/btnClose\n";
+
 // Width and height from a PNG's header, after checking its signature.
 bool PngSize(const fs::path& file, unsigned& w, unsigned& h) {
     const std::string bytes = ReadAll(file);
@@ -85,11 +90,12 @@ TEST_F(AppRun, HeadlessRunWritesItsScreenshot) {
 }
 
 TEST_F(AppRun, TheStateDumpShowsTheShopsTabSelectionsAndToBuyCount) {
-    // The menu takes input from 4.05 s; the shop fades in over 0.3 s after the menu's 0.3 s.
-    Write("shop.txt", "4.5 click Canvas/FormMenu/ColumnRight/btnShop\n"
-                      "5.3 click Canvas/FormShop/Tabs/btnTab8\n"
-                      "5.5 click Canvas/FormShop/Lists/lsthat/Content/item4/btnSelect\n");
-    const Outcome o = Run("--headless --seconds 6 --input shop.txt --dump-state");
+    // A first run: the tutorial takes input from 4.3 s; its skip opens the login reward. The shop
+    // fades in over 0.3 s after the menu's 0.3 s.
+    Write("shop.txt", kSkipTutorial + "5.5 click Canvas/FormMenu/ColumnRight/btnShop\n"
+                      "6.3 click Canvas/FormShop/Tabs/btnTab8\n"
+                      "6.5 click Canvas/FormShop/Lists/lsthat/Content/item4/btnSelect\n");
+    const Outcome o = Run("--headless --seconds 7 --input shop.txt --dump-state");
     ASSERT_EQ(o.code, 0) << o.err;
     auto json = plat::ParseJson(o.out, "stdout");
     ASSERT_TRUE(json) << o.out;
@@ -101,10 +107,10 @@ TEST_F(AppRun, TheStateDumpShowsTheShopsTabSelectionsAndToBuyCount) {
 }
 
 TEST_F(AppRun, TheStateDumpShowsTheBoxesOwnedAndOpened) {
-    // A paid normal box with the 300 starting coins, on the box screen.
-    Write("box.txt", "4.5 click Canvas/FormMenu/ColumnRight/btnBox\n"
-                     "5.3 click Canvas/FormOpenBox/ViewNormal/btnOne\n");
-    const Outcome o = Run("--headless --seconds 6 --input box.txt --dump-state");
+    // A paid normal box with the 300 starting coins, on the box screen (the tutorial skipped).
+    Write("box.txt", kSkipTutorial + "5.5 click Canvas/FormMenu/ColumnRight/btnBox\n"
+                     "6.3 click Canvas/FormOpenBox/ViewNormal/btnOne\n");
+    const Outcome o = Run("--headless --seconds 7 --input box.txt --dump-state");
     ASSERT_EQ(o.code, 0) << o.err;
     auto json = plat::ParseJson(o.out, "stdout");
     ASSERT_TRUE(json) << o.out;
@@ -117,10 +123,53 @@ TEST_F(AppRun, TheStateDumpShowsTheBoxesOwnedAndOpened) {
     EXPECT_EQ(boxes.at("openedEpic"), 0);
 }
 
+TEST_F(AppRun, AFirstRunIsLedThroughTheWholeTutorialByClicksWithoutSkip) {
+    // Pages are continued, highlights pressed; in the match the intro enemy is shot (whichever
+    // position holds it), then empty positions are tapped: at that step the third miss ends the
+    // match. The lesson comes back on the result screen and in the shop, then ends on the menu.
+    Write("first_run.txt",
+        "4.5 click Canvas/FormTutorial/imgFrame/btnClick\n"
+        "5.0 click Canvas/FormTutorial/imgFrame/btnClick\n"
+        "5.5 click Canvas/FormTutorial/btnPlayInMenu\n"
+        "6.5 click Canvas/FormTutorial/imgFrame/btnClick\n"
+        "7.0 click Canvas/FormTutorial/btnPlayInMap\n"
+        "10.5 click Canvas/FormTutorial/imgFrame/btnClick\n"
+        "11.0 click Canvas/FormGamePlay/Targets/btnPos0\n"
+        "11.1 click Canvas/FormGamePlay/Targets/btnPos1\n"
+        "11.2 click Canvas/FormGamePlay/Targets/btnPos2\n"
+        "11.3 click Canvas/FormGamePlay/Targets/btnPos3\n"
+        "11.4 click Canvas/FormGamePlay/Targets/btnPos4\n"
+        "11.5 click Canvas/FormGamePlay/Targets/btnPos5\n"
+        "12.0 click Canvas/FormGamePlay/Targets/btnPos0\n"
+        "12.2 click Canvas/FormGamePlay/Targets/btnPos1\n"
+        "12.4 click Canvas/FormGamePlay/Targets/btnPos2\n"
+        "12.6 click Canvas/FormGamePlay/Targets/btnPos3\n"
+        "22.0 click Canvas/FormTutorial/imgFrame/btnClick\n"
+        "22.5 click Canvas/FormTutorial/btCostumeInGameover\n"
+        "23.8 click Canvas/FormTutorial/imgFrame/btnClick\n"
+        "24.3 click Canvas/FormTutorial/imgFrame/btnClick\n"
+        "24.8 click Canvas/FormTutorial/btItemInCostume/item\n"
+        "25.3 click Canvas/FormTutorial/imgFrame/btnClick\n"
+        "25.8 click Canvas/FormTutorial/imgFrame/btnClick\n"
+        "26.3 click Canvas/FormTutorial/btItemInCostume/item/btnBuy\n"
+        "26.8 click Canvas/PopupBuySuccess/panel/btnOk\n"
+        "27.4 click Canvas/FormTutorial/imgFrame/btnClick\n"
+        "27.9 click Canvas/FormTutorial/btBack\n"
+    );
+    const Outcome o = Run("--headless --seed 3 --seconds 31 --input first_run.txt --dump-state");
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto json = plat::ParseJson(o.out, "stdout");
+    ASSERT_TRUE(json) << o.out;
+    EXPECT_EQ(json->at("tutorial"), 25);
+    EXPECT_EQ(json->at("store").at("TutorialStep"), 25);
+    EXPECT_EQ(json->at("forms"), (plat::Json{"FormMenu", "FormDailyReward"})) << "the login reward opens once it ends";
+    EXPECT_EQ(o.err.find("[error]"), std::string::npos) << o.err;
+}
+
 TEST_F(AppRun, SizeSetsTheScreenItsRatioClassAndWhereClicksLand) {
-    // The menu takes input from 4.05 s; its play button opens gun selection.
-    Write("play.txt", "4.5 click Canvas/FormMenu/btnPlay\n");
-    const Outcome o = Run("--headless --size 1024x768 --seconds 5 --input play.txt --screenshot out.png@4.9 --dump-state");
+    // The tutorial skipped and the login reward left, the menu's play button opens gun selection.
+    Write("play.txt", kSkipTutorial + "5.5 click Canvas/FormMenu/btnPlay\n");
+    const Outcome o = Run("--headless --size 1024x768 --seconds 6 --input play.txt --screenshot out.png@5.9 --dump-state");
     ASSERT_EQ(o.code, 0) << o.err;
     unsigned w = 0, h = 0;
     ASSERT_TRUE(PngSize(dir / "out.png", w, h));

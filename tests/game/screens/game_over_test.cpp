@@ -340,7 +340,9 @@ TEST(ResultExits, BackToTheShopAsksForAnInterstitialOnlyAfterTutorialStepSevente
         ASSERT_TRUE(w.Click("Canvas/FormGameOver/obj_Data/btnShop"));
         EXPECT_EQ(w.services().interstitialRequests, c.interstitial ? 1 : 0);
         w.Advance(w.over().timeMoveOut + 0.05);
-        EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormShop"}));
+        // The shop lesson of steps 13 to 20 comes over the shop.
+        const bool lesson = c.tutorialStep <= 20;
+        EXPECT_EQ(w.Forms(), lesson ? (std::vector<std::string>{"FormShop", "FormTutorial"}) : (std::vector<std::string>{"FormShop"}));
     }
 }
 

@@ -359,10 +359,10 @@ TEST_F(HubTest, LeavingTheResultScreenThroughTheHub) {
     const struct {
         std::function<void(GameManager&)> exit;
         int tutorialBefore, tutorialAfter;
-        const char* next;
-    } cases[] = {{[](GameManager& h) { h.BackMenuFromInGame(); }, 12, 12, "FormMenu"},
-                 {[](GameManager& h) { h.BackConstumeFromInGame(); }, 12, 13, "FormShop"},
-                 {[](GameManager& h) { h.BackConstumeFromInGame(); }, 25, 25, "FormShop"}};
+        std::vector<std::string> next; // the shop lesson comes over the shop from step 13
+    } cases[] = {{[](GameManager& h) { h.BackMenuFromInGame(); }, 12, 12, {"FormMenu"}},
+                 {[](GameManager& h) { h.BackConstumeFromInGame(); }, 12, 13, {"FormShop", "FormTutorial"}},
+                 {[](GameManager& h) { h.BackConstumeFromInGame(); }, 25, 25, {"FormShop"}}};
     for (const auto& c : cases) {
         CloseAll();
         hub.bg->SetActive(false);
@@ -376,7 +376,7 @@ TEST_F(HubTest, LeavingTheResultScreenThroughTheHub) {
         EXPECT_EQ(hub.formTutorial->idTut, c.tutorialAfter);
         EXPECT_FALSE(gameOver.isOpened);
         game.Advance(gameOver.timeMoveOut + 0.01);
-        EXPECT_EQ(Open(), std::vector<std::string>{c.next});
+        EXPECT_EQ(Open(), c.next);
     }
 }
 

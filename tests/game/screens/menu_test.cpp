@@ -32,14 +32,20 @@ struct StepCase {
     bool overlay;     // the tutorial overlay opens 0.5 s after the menu
     bool bossTimer;   // the boss walk-ins are scheduled
     bool loginReward; // the login reward opens over the menu
-    int stepInMemory;
+    int stepInMemory; // also what is stored after the opening
 };
 
 TEST(MenuOpening, WhatTheMenuDoesByTheStoredTutorialStep) {
     const StepCase cases[] = {
         {-1, true, false, false, 0}, // nothing stored
         {0, true, false, false, 0},  {1, true, false, false, 1},   {2, true, false, false, 2},
-        {10, false, false, false, 10}, {21, false, false, false, 25}, {25, false, true, true, 25},
+        // Stored steps the game can no longer show where they stopped resume where they can.
+        {3, true, false, false, 2},    {4, true, false, false, 2},    {5, false, false, false, 5},
+        {6, false, false, false, 5},   {7, true, false, false, 11},   {10, true, false, false, 11},
+        {11, true, false, false, 11},  {12, false, false, false, 12}, {20, false, false, false, 20},
+        // A stored 21 (back from the shop lesson) and the menu-boss lesson are the end, stored.
+        {21, false, true, true, 25},   {23, false, true, true, 25},   {25, false, true, true, 25},
+        {40, false, true, true, 25},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE("stored step " + std::to_string(c.storedStep));
@@ -61,7 +67,7 @@ TEST(MenuOpening, WhatTheMenuDoesByTheStoredTutorialStep) {
         w.Advance(0.1);
         EXPECT_EQ(tutorial.isOpened, c.overlay);
         EXPECT_EQ(tutorial.CountCalls("RenderItem " + std::to_string(c.stepInMemory)), c.overlay ? 1 : 0);
-        EXPECT_EQ(plat::PlayerPrefs::GetInt("TutorialStep", -1), c.storedStep) << "the opening stores no step";
+        EXPECT_EQ(plat::PlayerPrefs::GetInt("TutorialStep", -1), c.storedStep < 0 ? -1 : c.stepInMemory);
     }
 }
 
@@ -130,7 +136,7 @@ TEST(MenuBoss, BossesWalkInEveryEightSecondsOneAtATimeAndWalkBack) {
 }
 
 TEST(MenuBoss, AtStepTwentyOneTheThirdBossWalksInAndStays) {
-    RoadWorld w([] { StoreTutorialStep(21); }); // no boss timer: the tutorial sends this one
+    RoadWorld w([] { StoreTutorialStep(20); }); // no boss timer: the tutorial sends this one
     w.Advance(3.6);
     FormMenu& menu = w.Get<FormMenu>();
     w.Get<FormTutorial>().idTut = 21;

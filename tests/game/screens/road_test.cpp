@@ -37,7 +37,7 @@ struct Road : RoadWorld {
         Advance(3.9); // the overlay opens 0.5 s after the menu and fades in
         ASSERT_FALSE(game.loadingCover->activeSelf());
         ASSERT_TRUE(IsOpen("FormTutorial")) << "a fresh store starts the tutorial";
-        ASSERT_TRUE(Click("Canvas/FormTutorial/btnClose"));
+        ASSERT_TRUE(Click("Canvas/FormTutorial/btnSkipTutorial"));
         Advance(0.4);
         ASSERT_TRUE(IsOpen("FormDailyReward"));
         ASSERT_TRUE(Click("Canvas/FormDailyReward/btnClose"));
@@ -165,7 +165,7 @@ TEST(Road, TheAutoplayerPlaysTheRoadThroughTheScreens) {
     auto count = [&](const std::string& action) {
         return std::count(player.actions.begin(), player.actions.end(), action);
     };
-    EXPECT_EQ(count("click Canvas/FormTutorial/btnClose"), 1);
+    EXPECT_EQ(count("click Canvas/FormTutorial/btnSkipTutorial"), 1);
     EXPECT_EQ(count("click Canvas/FormDailyReward/panel/btnClaim"), 1) << "today's login reward claimed";
     EXPECT_EQ(count("click Canvas/FormDailyReward/btnClose"), 1);
     EXPECT_EQ(plat::PlayerPrefs::GetInt("hasGiftDaily", 0), 1);

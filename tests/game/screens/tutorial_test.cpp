@@ -1,0 +1,234 @@
+// The tutorial overlay: what each step 0 to 25 shows, the text routine's timings, continue and
+// skip, the dimmer of the menu-boss steps, and a first run led to the end by clicks on what the
+// lesson shows, never passing the revive lesson or the menu-boss lesson, which no road reaches.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include <algorithm>
+
+#include "screens/autoplay_screens.hpp"
+#include "screens/form_daily_reward.hpp"
+#include "screens/form_menu.hpp"
+#include "screens/form_tutorial.hpp"
+#include "screens/tutorial_content.hpp"
+#include "tests/game/screens/road_world.hpp"
+
+namespace {
+
+using road_test::RoadWorld;
+
+bool Shown(const plat::Ref<plat::GameObject>& o) { return o && o->activeSelf(); }
+
+struct TutorialWorld : RoadWorld {
+    explicit TutorialWorld(int stored = 25, bool giftTaken = true)
+        : RoadWorld([stored, giftTaken] {
+              plat::PlayerPrefs::SetInt("TutorialStep", stored);
+              if (giftTaken) plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+          }) {}
+    FormTutorial& tutorial() { return Get<FormTutorial>(); }
+    std::string Text() { return tutorial().txtInfor->text; }
+    // The highlight shown, "" when none.
+    std::string Highlight() {
+        FormTutorial& t = tutorial();
+        const std::map<std::string, const plat::Ref<plat::GameObject>*> all = {
+            {"menu play", &t.btnPlayInMenu}, {"map play", &t.btnPlayInMap}, {"gem", &t.btGem},
+            {"result shop", &t.btCostumeInGameover}, {"shop row", &t.btItemInCostume}, {"shop back", &t.btBack}};
+        std::string shown;
+        for (const auto& [name, ref] : all)
+            if (Shown(*ref)) shown += name;
+        if (shown == "shop row" && t.btItemInCostume->Child(0)->Child(2)->activeSelf()) shown += " buy";
+        return shown;
+    }
+};
+
+struct StepCase {
+    int step;
+    int page;              // -1: no page
+    const char* highlight; // "" none
+    bool closes;
+    bool skip;             // offered with the page
+};
+
+TEST(TutorialSteps, EachStepShowsItsPageOrItsHighlight) {
+    const StepCase cases[] = {
+        {0, 0, "", false, true},           {1, 1, "", false, true},           {2, -1, "menu play", false, false},
+        {3, 2, "", false, true},           {4, -1, "map play", false, false}, {5, 3, "", false, true},
+        {6, -1, "", true, false},          {7, 4, "", false, false},          {8, 5, "", false, false},
+        {9, 6, "", false, false},          {10, -1, "gem", false, false},     {11, 7, "", false, true},
+        {12, -1, "result shop", false, false}, {13, 8, "", false, true},      {14, 9, "", false, true},
+        {15, -1, "shop row", false, false}, {16, 10, "", false, true},        {17, 11, "", false, true},
+        {18, -1, "shop row buy", false, false}, {19, 12, "", false, true},    {20, -1, "shop back", false, false},
+        {21, 13, "", false, true},         {22, -1, "", false, false},        {23, 14, "", false, true},
+        {24, 15, "", false, true},         {25, -1, "", true, false},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        TutorialWorld w;
+        w.StartUp();
+        FormTutorial& t = w.tutorial();
+        t.Open();
+        if (c.step == 18) { // the buy shows on the row highlight of step 15
+            t.idTut = 15;
+            t.RenderItem();
+        }
+        t.idTut = c.step;
+        t.RenderItem();
+        w.Advance(0.25);
+        EXPECT_EQ(t.isOpened, !c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(Shown(t.imgFrame), c.page >= 0);
+        }
+        EXPECT_EQ(w.Text(), c.page >= 0 ? TutorialContent::kPages[static_cast<size_t>(c.page)] : "");
+        EXPECT_EQ(Shown(t.btnClick), c.page >= 0);
+        EXPECT_EQ(Shown(t.btnSkipTutorial), c.skip);
+        EXPECT_EQ(w.Highlight(), c.highlight);
+        EXPECT_EQ(plat::PlayerPrefs::GetInt("TutorialStep", -1), 25) << "showing a step stores nothing";
+    }
+}
+
+TEST(TutorialSteps, TheTextRoutineShowsThePageAfterATenthAndTheButtonsAfterAnother) {
+    TutorialWorld w(0);
+    FormTutorial& t = w.tutorial();
+    for (int i = 0; i < 500 && !t.isOpened; ++i) w.Step(); // the menu shows it 0.5 s after it opens
+    ASSERT_TRUE(t.isOpened);
+    EXPECT_EQ(w.Text(), "");
+    w.Advance(0.09);
+    EXPECT_EQ(w.Text(), "");
+    EXPECT_FALSE(Shown(t.btnClick));
+    w.Advance(0.02);
+    EXPECT_EQ(w.Text(), TutorialContent::kPages[0]);
+    EXPECT_FALSE(Shown(t.btnClick));
+    EXPECT_FALSE(Shown(t.btnSkipTutorial));
+    w.Advance(0.1);
+    EXPECT_TRUE(Shown(t.btnClick));
+    EXPECT_TRUE(Shown(t.btnSkipTutorial));
+}
+
+TEST(TutorialSteps, ContinueMovesOneStepAndStoresIt) {
+    TutorialWorld w(0);
+    w.Advance(4.35);
+    ASSERT_TRUE(w.Click("Canvas/FormTutorial/imgFrame/btnClick"));
+    EXPECT_EQ(w.tutorial().idTut, 1);
+    EXPECT_EQ(plat::PlayerPrefs::GetInt("TutorialStep", -1), 1);
+    EXPECT_FALSE(w.CanClick("Canvas/FormMenu/btnPlay")) << "the overlay covers the menu";
+    w.Advance(0.25);
+    ASSERT_TRUE(w.Click("Canvas/FormTutorial/imgFrame/btnClick"));
+    EXPECT_EQ(w.Highlight(), "menu play");
+    EXPECT_FALSE(Shown(w.tutorial().imgFrame));
+    EXPECT_TRUE(w.CanClick("Canvas/FormTutorial/btnPlayInMenu"));
+}
+
+struct SkipCase {
+    const char* name;
+    bool giftTaken;
+    bool loginOpens;
+};
+
+TEST(TutorialSteps, SkipEndsTheTutorialClearsTheMenuMasksAndOpensTheLoginRewardWhenDue) {
+    for (const SkipCase c : {SkipCase{"gift due", false, true}, SkipCase{"gift taken", true, false}}) {
+        SCOPED_TRACE(c.name);
+        TutorialWorld w(1, c.giftTaken);
+        w.Advance(4.35);
+        FormMenu& menu = w.Get<FormMenu>();
+        menu.frameBlack->SetActive(true);
+        menu.frameBlockRaycast->SetActive(true);
+        ASSERT_TRUE(w.Click("Canvas/FormTutorial/btnSkipTutorial"));
+        EXPECT_EQ(w.tutorial().idTut, 25);
+        EXPECT_EQ(plat::PlayerPrefs::GetInt("TutorialStep", -1), 25);
+        EXPECT_FALSE(w.tutorial().isOpened);
+        EXPECT_FALSE(menu.frameBlack->activeSelf());
+        EXPECT_FALSE(menu.frameBlockRaycast->activeSelf());
+        EXPECT_EQ(w.Get<FormDailyReward>().isOpened, c.loginOpens);
+        EXPECT_EQ(w.hub().isOpenedDaily, c.loginOpens);
+    }
+}
+
+TEST(TutorialSteps, TheMenuBossStepsLetInputThroughAndThenDimAgain) {
+    TutorialWorld w;
+    w.StartUp();
+    FormTutorial& t = w.tutorial();
+    FormMenu& menu = w.Get<FormMenu>();
+    t.idTut = 22;
+    t.Open();
+    t.RenderItem();
+    w.Advance(0.35);
+    EXPECT_FLOAT_EQ(t.imgDimmer->color.a, 0);
+    EXPECT_FALSE(t.imgDimmer->raycastTarget);
+    EXPECT_TRUE(menu.frameBlack->activeSelf());
+    EXPECT_TRUE(menu.frameBlockRaycast->activeSelf());
+    t.idTut = 23;
+    t.RenderItem();
+    EXPECT_FLOAT_EQ(t.imgDimmer->color.a, 0.792f);
+    EXPECT_TRUE(t.imgDimmer->raycastTarget);
+    EXPECT_FALSE(menu.frameBlack->activeSelf());
+    EXPECT_FALSE(menu.frameBlockRaycast->activeSelf());
+}
+
+// A first run as a player who never skips: continue while a page shows, else the highlight.
+TEST(TutorialFirstRun, ClicksOnWhatTheLessonShowsLeadToTheEndPastNeitherUnreachableLesson) {
+    TutorialWorld w(0, false);
+    w.Advance(4.35);
+    std::vector<int> stored;
+    for (int frame = 0; frame < 60000 && w.tutorial().idTut != 25; ++frame) {
+        const std::string next = w.tutorial().NextPress();
+        if (!next.empty() && w.CanClick(next)) {
+            ASSERT_TRUE(w.Click(next));
+            w.Advance(0.3);
+            continue;
+        }
+        if (w.tutorial().idTut == 6 || w.tutorial().idTut == 11) {
+            // The intro enemy, then three taps on empty positions: the third miss ends the match.
+            for (int p = 0; p < 6; ++p)
+                if (w.CanClick(w.PositionButton(p))) w.Click(w.PositionButton(p));
+        }
+        w.Step();
+        const int s = w.tutorial().idTut;
+        if (stored.empty() || stored.back() != s) stored.push_back(s);
+    }
+    ASSERT_EQ(w.tutorial().idTut, 25);
+    for (int s : stored) {
+        EXPECT_FALSE(s >= 7 && s <= 10) << "the revive lesson is never reached";
+        EXPECT_FALSE(s >= 22 && s <= 24) << "the menu-boss lesson is never reached";
+    }
+    EXPECT_EQ(plat::PlayerPrefs::GetInt("TutorialStep", -1), 25) << "the end is stored";
+    w.Advance(0.5);
+    EXPECT_TRUE(w.Get<FormMenu>().isOpened);
+    EXPECT_TRUE(w.Get<FormMenu>().IsInvoking("OpenBoss")) << "the menu bosses come from now on";
+    EXPECT_TRUE(w.Get<FormDailyReward>().isOpened) << "and the login reward";
+}
+
+} // namespace
+
+namespace {
+
+struct AutoplayCase {
+    unsigned seed;
+    bool follows;
+};
+
+TEST(TutorialAutoplay, AnEvenSeedFollowsTheLessonsToTheEndAndAnOddOneSkips) {
+    for (const AutoplayCase c : {AutoplayCase{2, true}, AutoplayCase{3, false}}) {
+        SCOPED_TRACE(c.seed);
+        TutorialWorld w(0, false);
+        AddAutoplay(w.scene(), c.seed);
+        const ScreensAutoplay& player = *w.scene().find<ScreensAutoplay>();
+        w.Advance(3.6); // the menu has read the stored step
+        ASSERT_EQ(w.tutorial().idTut, 0);
+        for (int i = 0; i < 9000 && w.tutorial().idTut != 25; ++i) w.Step();
+        EXPECT_EQ(w.tutorial().idTut, 25);
+        const auto pressed = [&](const std::string& path) {
+            return std::count(player.actions.begin(), player.actions.end(), "click " + path) > 0;
+        };
+        EXPECT_EQ(pressed("Canvas/FormTutorial/btnSkipTutorial"), !c.follows);
+        EXPECT_EQ(pressed("Canvas/FormTutorial/btItemInCostume/item/btnBuy"), c.follows);
+        EXPECT_EQ(pressed("Canvas/FormTutorial/btBack"), c.follows);
+        EXPECT_EQ(w.world.log().CountErrors(), 0u);
+    }
+}
+
+} // namespace
