@@ -65,9 +65,12 @@ TEST(OfferRouting, EachOfferIdReachesItsGrantAndNoOther) {
         Kind kind;
         int coins, gems;
     } cases[] = {
-        {0, Coins, 1000, 0},  {3, Coins, 4300, 0}, {6, Coins, 7600, 0}, {7, Double, 0, 0},   {8, Gems, 0, 15},
-        {11, Gems, 0, 48},    {14, Gems, 0, 72},   {15, Bundle, 500, 10}, {16, Bundle, 500, 10}, {17, Bundle, 500, 10},
-        {18, NoAds, 350, 0},  {19, Nothing, 0, 0}, {-1, Nothing, 0, 0}, {1000, Nothing, 0, 0},
+        {0, Coins, 1000, 0},    {1, Coins, 2100, 0},    {2, Coins, 3200, 0},    {3, Coins, 4300, 0},
+        {4, Coins, 5400, 0},    {5, Coins, 6500, 0},    {6, Coins, 7600, 0},    {7, Double, 0, 0},
+        {8, Gems, 0, 15},       {9, Gems, 0, 26},       {10, Gems, 0, 37},      {11, Gems, 0, 48},
+        {12, Gems, 0, 59},      {13, Gems, 0, 61},      {14, Gems, 0, 72},      {15, Bundle, 500, 10},
+        {16, Bundle, 500, 10},  {17, Bundle, 500, 10},  {18, NoAds, 350, 0},    {19, Nothing, 0, 0},
+        {-1, Nothing, 0, 0},    {1000, Nothing, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
