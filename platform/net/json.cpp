@@ -20,6 +20,15 @@ std::optional<Json> ParseJson(std::string_view text, std::string_view what) {
     return std::nullopt;
 }
 
+const char* JsonKindName(const Json& value) {
+    if (value.is_number()) return "a number";
+    if (value.is_string()) return "a text";
+    if (value.is_boolean()) return "true/false";
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "a list";
+    return "null";
+}
+
 const Json* JsonMember(const Json& obj, std::string_view key) {
     if (!obj.is_object()) return nullptr;
     const auto it = obj.find(key);

@@ -14,6 +14,10 @@ using Json = nlohmann::json;
 // and where the text went wrong. Strict JSON: no comments, no trailing commas.
 std::optional<Json> ParseJson(std::string_view text, std::string_view what);
 
+// What kind of value it is, for log lines: "a number", "a text", "true/false", "an object",
+// "a list" or "null".
+const char* JsonKindName(const Json& value);
+
 // Accessors for object members. A missing key, a non-object `obj` or a value of the wrong
 // type gives the default. Numbers written as text ("7") are strings here and are not
 // converted: the game applies its own lenient rules where it wants them.

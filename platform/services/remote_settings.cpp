@@ -18,15 +18,6 @@ namespace {
 // The update is applied from this frame on: after the first frame.
 constexpr std::int64_t kFirstUpdateFrame = 2;
 
-const char* KindName(const Json& value) {
-    if (value.is_number()) return "a number";
-    if (value.is_string()) return "a text";
-    if (value.is_boolean()) return "true/false";
-    if (value.is_object()) return "an object";
-    if (value.is_array()) return "a list";
-    return "null";
-}
-
 bool SameKind(const Json& a, const Json& b) {
     return (a.is_number() && b.is_number()) || (a.is_string() && b.is_string()) || (a.is_boolean() && b.is_boolean()) ||
            (a.is_object() && b.is_object()) || (a.is_array() && b.is_array());
@@ -120,14 +111,14 @@ std::optional<Json> RemoteSettings::Check(const std::string& text, const std::st
     std::optional<Json> document = ParseJson(text, "remote settings " + where);
     if (!document) return std::nullopt;
     if (!document->is_object()) {
-        Log::Warning("remote settings ", where, ": expected one JSON object, found ", KindName(*document), "; ignored");
+        Log::Warning("remote settings ", where, ": expected one JSON object, found ", JsonKindName(*document), "; ignored");
         return std::nullopt;
     }
     for (const auto& [key, value] : document->items()) {
         const Json* builtIn = JsonMember(config_.builtIn, key);
         if (builtIn != nullptr && !SameKind(*builtIn, value)) {
-            Log::Warning("remote settings ", where, ": \"", key, "\" should be ", KindName(*builtIn), ", found ",
-                         KindName(value), "; the document is ignored");
+            Log::Warning("remote settings ", where, ": \"", key, "\" should be ", JsonKindName(*builtIn), ", found ",
+                         JsonKindName(value), "; the document is ignored");
             return std::nullopt;
         }
     }

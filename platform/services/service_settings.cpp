@@ -12,15 +12,6 @@ namespace {
 // Every top-level name of the settings file; each service that reads a section adds its name here.
 constexpr std::string_view kKnownNames[] = {"application_id", "region", "remote_settings", "ads"};
 
-std::string KindOf(const Json& value) {
-    if (value.is_string()) return "a text";
-    if (value.is_boolean()) return "true/false";
-    if (value.is_number()) return "a number";
-    if (value.is_object()) return "an object";
-    if (value.is_array()) return "a list";
-    return "null";
-}
-
 } // namespace
 
 SettingsSection::SettingsSection(std::string name, Json value, std::filesystem::path folder, std::string origin)
@@ -33,7 +24,7 @@ std::string SettingsSection::Where(std::string_view key) const {
 
 void SettingsSection::BadValue(std::string_view key, std::string_view expected) const {
     const Json* member = JsonMember(value_, key);
-    Log::Warning(Where(key), ": expected ", expected, member ? ", found " + KindOf(*member) : std::string(),
+    Log::Warning(Where(key), ": expected ", expected, member ? std::string(", found ") + JsonKindName(*member) : std::string(),
                  "; the built-in value stays");
 }
 
@@ -110,7 +101,7 @@ std::optional<ServiceSettings> ServiceSettings::Load(const std::filesystem::path
         return std::nullopt;
     }
     if (!root->is_object()) {
-        error = "expected one JSON object, found " + KindOf(*root);
+        error = std::string("expected one JSON object, found ") + JsonKindName(*root);
         return std::nullopt;
     }
     ServiceSettings settings;

@@ -11,6 +11,7 @@
 #include "platform/net/json.hpp"
 #include "platform/store/data_folder_lock.hpp"
 #include "platform/store/preference_store.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace {
 
@@ -366,6 +367,28 @@ TEST_F(AppRun, WithoutASettingsFileTheRegionIsTheLocalesCountry) {
     ASSERT_TRUE(json) << o.out;
     EXPECT_EQ(json->at("services").at("region"), "DE");
     EXPECT_EQ(json->at("services").at("settings_file"), "built-in");
+}
+
+TEST_F(AppRun, RemoteTunablesComeFromTheAddressAndFromTheCacheWhenItFails) {
+    testing_support::LoopbackServer server;
+    server.Serve("/tunables", 200, R"({"timeWatchVideoShopGem": 45, "startGameCoinAdd": 700})");
+    Write("services.json", R"({"remote_settings": {"url": ")" + server.Url("/tunables") + R"("}})");
+    struct Case {
+        int status;
+        const char* from;
+    };
+    for (const Case c : {Case{200, "url"}, Case{500, "cache"}}) {
+        server.Serve("/tunables", c.status, R"({"timeWatchVideoShopGem": 45, "startGameCoinAdd": 700})");
+        const Outcome o = Run("--headless --seconds 1 --dump-state --config services.json");
+        ASSERT_EQ(o.code, 0) << o.err;
+        auto json = plat::ParseJson(o.out, "stdout");
+        ASSERT_TRUE(json) << o.out;
+        const plat::Json& services = json->at("services");
+        EXPECT_EQ(services.at("remote_settings").at("from"), c.from) << o.err;
+        EXPECT_EQ(services.at("tunables").at("timeWatchVideoShopGem"), 45) << c.from;
+        EXPECT_EQ(services.at("tunables").at("timeWatchVideoShopCoin"), 60) << "a key the document lacks keeps its coded value";
+    }
+    EXPECT_EQ(server.Hits("/tunables"), 2);
 }
 
 } // namespace
