@@ -17,7 +17,6 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
