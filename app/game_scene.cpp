@@ -44,6 +44,7 @@
 #include "screens/form_setting.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/game_manager.hpp"
+#include "screens/goals_state.hpp"
 #include "screens/popup_gift.hpp"
 #include "screens/popup_infor.hpp"
 #include "screens/popup_more_gift_day.hpp"
@@ -231,6 +232,7 @@ GameScene BuildGameScene(plat::Scene& scene) {
         {"tutorial", [where] { return plat::Json(TutorialSteps::Current(*where)); }},
         {"prompts", [where] { return PromptsState(*where); }},
         {"boxes", [where] { return BoxState(*where); }},
+        {"goals", [where] { return GoalsState(*where); }},
     };
     return out;
 }

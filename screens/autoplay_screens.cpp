@@ -11,15 +11,23 @@
 #include "platform/ui/input.hpp"
 #include "screens/form_base.hpp"
 #include "screens/form_daily_reward.hpp"
+#include "screens/form_lucky_wheel.hpp"
+#include "screens/form_menu.hpp"
+#include "screens/form_mission.hpp"
 #include "screens/form_tutorial.hpp"
+#include "screens/mini_game_controller.hpp"
 #include "screens/screen_lookup.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/form_shop.hpp"
 #include "shop/item_shop.hpp"
 #include "shop/popup_buy_costume.hpp"
+#include "shop/popup_show_special.hpp"
 
 namespace {
 constexpr const char* kBoxesButton = "Canvas/FormMenu/ColumnRight/btnBox";
+constexpr const char* kWheelButton = "Canvas/FormMenu/ColumnLeft/btnLuckyWheel";
+constexpr const char* kMissionsButton = "Canvas/FormMenu/ColumnLeft/btnMission";
+constexpr int kMissionPressesPerVisit = 12;
 // The result screen's sequence: results at 1 s, then the prompts and offers 0.3 s later.
 constexpr float kResultSequenceSeconds = 1.3f;
 } // namespace
@@ -33,8 +41,10 @@ void ScreensAutoplay::Update() {
         top_ = top;
         onTopFor_ = 0;
         if (top != "FormSelectMap") mapPicked_ = false;
-        if (top == "FormMenu") wantShop_ = ++menuArrivals_ % 2 == 0;
+        if (top == "FormMenu" && backFromGoal_) backFromGoal_ = false;
+        else if (top == "FormMenu") wantShop_ = ++menuArrivals_ % 2 == 0;
         if (top == "FormShop" && shopRow_.empty()) shopStage_ = 0; // a new visit (back from the buy popup goes on)
+        if (top == "FormMission") missionPresses_ = 0;
     }
     onTopFor_ += plat::Time::unscaledDeltaTime();
     // The playfield belongs to the match autoplayer.
@@ -59,7 +69,13 @@ bool ScreensAutoplay::PressScreenButton(const std::string& form) {
     onTopFor_ = 0; // the next press waits as long again
     if (form == "FormSelectMap") mapPicked_ = true;
     if (form == "FormGameOver") ++resultsLeft_;
+    if (form == "FormMission") ++missionPresses_;
     if (path == kBoxesButton) ++boxVisits;
+    else if (path == kWheelButton || path == kMissionsButton) {
+        ++goalVisits;
+        (path == kWheelButton ? wheelArrival_ : missionArrival_) = menuArrivals_;
+        backFromGoal_ = true;
+    }
     else if (form == "FormMenu" && wantShop_) {
         wantShop_ = false;
         ++shopVisits;
@@ -73,7 +89,11 @@ bool ScreensAutoplay::PressScreenButton(const std::string& form) {
 
 std::string ScreensAutoplay::ScreenButton(const std::string& top) {
     if (top == "FormMenu" && FreeBoxes()) return kBoxesButton;
+    if (top == "FormMenu")
+        if (std::string goal = GoalButton(); !goal.empty()) return goal;
     if (top == "FormMenu") return wantShop_ ? "Canvas/FormMenu/ColumnRight/btnShop" : "Canvas/FormMenu/btnPlay";
+    if (top == "FormLuckyWheel") return WheelButton();
+    if (top == "FormMission") return MissionButton();
     if (top == "FormOpenBox") return BoxButton();
     if (top == "FormShop") return ShopButton();
     if (top == "PopupBuyCostume") {
@@ -155,6 +175,63 @@ std::string ScreensAutoplay::ShopButton() {
     }
     if (shopStage_ == 1 && !shopRow_.empty()) return shopRow_ + "/btnSelect";
     if (shopStage_ == 2 && !shopRow_.empty()) return shopRow_ + "/btnBuy";
+    return kBack;
+}
+
+std::string ScreensAutoplay::GoalButton() {
+    if (wantShop_) return {};
+    const FormLuckyWheel* wheel = Screens::Find<FormLuckyWheel>(scene());
+    const MiniGame_Controller* rounds = wheel ? wheel->miniController.get() : nullptr;
+    if (wheelArrival_ != menuArrivals_ && rounds && rounds->FreeSpinWaiting()) return kWheelButton;
+    const FormMenu* menu = Screens::Find<FormMenu>(scene());
+    const bool badge = menu && menu->notifyMission && menu->notifyMission->activeSelf();
+    if (missionArrival_ != menuArrivals_ && badge) return kMissionsButton;
+    return {};
+}
+
+std::string ScreensAutoplay::WheelButton() {
+    const FormLuckyWheel* wheel = Screens::Find<FormLuckyWheel>(scene());
+    const MiniGame_Controller* rounds = wheel ? wheel->miniController.get() : nullptr;
+    if (!wheel || !rounds) return {};
+    if (rounds->FreeRoundReady() && !rounds->RoundInProgress()) return "Canvas/FormLuckyWheel/panel/btnSpin";
+    return wheel->CanClose() ? "Canvas/FormLuckyWheel/btnClose" : std::string();
+}
+
+std::string ScreensAutoplay::MissionButton() {
+    if (const PopupShowSpecial* special = Screens::Find<PopupShowSpecial>(scene()); special && special->gameObject().activeSelf()) {
+        const plat::Button* close = special->btnX.get();
+        return close && close->gameObject().activeInHierarchy() ? close->gameObject().Path() : std::string();
+    }
+    static const std::string kBack = "Canvas/FormMission/btnClose";
+    FormMission* missions = Screens::Find<FormMission>(scene());
+    if (!missions || missionPresses_ >= kMissionPressesPerVisit) return kBack;
+    auto offered = [](const plat::Ref<plat::Button>& claim) {
+        const plat::Button* b = claim.get();
+        return b && b->interactable && b->gameObject().activeSelf() && b->gameObject().parent() &&
+               b->gameObject().parent()->activeSelf();
+    };
+    struct Tab {
+        plat::Ref<plat::GameObject> page;
+        const char* head;
+        std::vector<plat::Ref<plat::Button>> claims;
+    };
+    std::vector<Tab> tabs(3);
+    tabs[0] = {missions->scrollView_Achie, "Canvas/FormMission/btn_SelectAchie", {}};
+    tabs[1] = {missions->scrollView_Daily, "Canvas/FormMission/btn_SelectDailyTask", {}};
+    tabs[2] = {missions->scrollView_SpecialMission, "Canvas/FormMission/btn_SelectSpecialMisison", {}};
+    for (const auto& row : missions->lstItemAchie)
+        if (row) tabs[0].claims.push_back(row->btnClaim);
+    for (const auto& row : missions->lstItemDaily)
+        if (row) tabs[1].claims.push_back(row->btnClaim);
+    for (const auto& row : missions->itemsSpecial)
+        if (row) tabs[2].claims.push_back(row->btnClaim);
+    for (const Tab& tab : tabs)
+        for (const auto& claim : tab.claims) {
+            if (!offered(claim)) continue;
+            const std::string path = claim->gameObject().Path();
+            if (!tab.page || !tab.page->activeSelf()) return tab.head;
+            if (plat::CheckClick(scene(), path).ok) return path;
+        }
     return kBack;
 }
 

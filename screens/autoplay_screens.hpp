@@ -6,7 +6,8 @@
 // selection and on map selection, opens every free box it owns on the box screen (the menu leads
 // there first while it owns one), every other time it is back on
 // the menu first visits the shop and buys an item it can afford (a tab, the item, its buy, the
-// popup's buy, then back), and on the result screen plays again or goes back to the menu, in
+// popup's buy, then back), now and then takes the lucky wheel's free spin and the missions
+// screen's claims, and on the result screen plays again or goes back to the menu, in
 // turn. It presses on the screen opened last; when another screen covers that
 // one's button, on the one below. During a match it leaves the playfield to the match autoplayer
 // (match/autoplay.hpp), which shoots the enemies; misses and the enemies' shots end the match.
@@ -28,6 +29,7 @@ public:
     std::vector<std::string> actions;
     int shopVisits = 0; // visits of the shop so far
     int boxVisits = 0;  // visits of the box screen to open free boxes
+    int goalVisits = 0; // visits of the lucky wheel (for its free spin) and the missions screen (for its claims)
 
     void Update() override;
 
@@ -43,6 +45,18 @@ private:
     // The next press on the box screen: a free box of a tab that has one (the tab first), then
     // back; nothing while a box opens.
     std::string BoxButton();
+    // The menu's wheel button while a free spin waits, else its missions button while its badge
+    // shows; each at most once per arrival on the menu, never on the shop's turn. Coming back from
+    // one of them is no new arrival.
+    std::string GoalButton();
+    // The free spin when it is offered, else the close button once the wheel lets it close.
+    std::string WheelButton();
+    // The first claim the missions screen offers (its tab first, when another tab shows), the
+    // special-costume popup's close, else back.
+    std::string MissionButton();
+    int wheelArrival_ = -1, missionArrival_ = -1; // the menu arrivals of the last visits
+    bool backFromGoal_ = false;                     // a goal visit is under way
+    int missionPresses_ = 0; // presses on this visit of the missions screen (claims out of view are left)
     // Queues a tap on the element at `path` when a tap would reach it; false otherwise.
     bool Click(const std::string& path);
 

@@ -56,6 +56,14 @@ int MiniGame_Controller::SpinPrice() const {
     return WheelContent::kCodedSpinPrice;
 }
 
+bool MiniGame_Controller::FreeSpinWaiting() const {
+    if (FreeRoundReady()) return true;
+    const std::string text = plat::PlayerPrefs::GetString(StoredKeys::WheelNextVideoSpin, "");
+    const std::optional<plat::DateTime> last = text.empty() ? std::nullopt : plat::DateTime::Parse(text);
+    if (!last) return true; // read as two days back
+    return (plat::Clocks::Trusted().Now() - *last).TotalSeconds() > _TimeToReset - _TimeToNextRound;
+}
+
 void MiniGame_Controller::OnEnable() {
     const int price = SpinPrice();
     RoadUi::SetText(txt_btnPaySpin, std::to_string(price));

@@ -89,6 +89,9 @@ public:
     // The price of a paid spin in whole coins, never below 0.
     int SpinPrice() const;
     bool FreeRoundReady() const { return mIsPlaying && mNumFreeRounds > 0; }
+    // Whether the wheel offers a free spin when it opens next: one is left, or the last video
+    // round lies far enough back for a reset (reads the stored time, changes nothing).
+    bool FreeSpinWaiting() const;
     // From a round's start until the next-round step after its prize.
     bool RoundInProgress() const { return roundInProgress_; }
 

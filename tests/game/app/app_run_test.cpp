@@ -167,6 +167,27 @@ TEST_F(AppRun, AFirstRunIsLedThroughTheWholeTutorialByClicksWithoutSkip) {
     EXPECT_EQ(o.err.find("[error]"), std::string::npos) << o.err;
 }
 
+TEST_F(AppRun, TheStateDumpShowsTheGoals) {
+    // A first run: the wheel's free spin taken, the wheel still turning at the end.
+    Write("wheel.txt", "4.5 click Canvas/FormMenu/ColumnLeft/btnLuckyWheel\n"
+                       "5.5 click Canvas/FormLuckyWheel/panel/btnSpin\n");
+    const Outcome o = Run("--headless --seconds 6 --input wheel.txt --dump-state");
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto json = plat::ParseJson(o.out, "stdout");
+    ASSERT_TRUE(json) << o.out;
+    const plat::Json& goals = json->at("goals");
+    EXPECT_EQ(goals.at("loginDay"), 1);
+    EXPECT_EQ(goals.at("loginClaimed"), false);
+    const plat::Json& wheel = goals.at("wheel");
+    EXPECT_EQ(wheel.at("open"), true);
+    EXPECT_EQ(wheel.at("state"), 0);
+    EXPECT_EQ(wheel.at("freeRounds"), 0) << "the free round is being spun";
+    EXPECT_EQ(wheel.at("spinning"), true);
+    EXPECT_EQ(wheel.at("price"), 100);
+    EXPECT_EQ(wheel.at("videoSpinIn"), 0);
+    EXPECT_TRUE(goals.at("claimable").is_array());
+}
+
 TEST_F(AppRun, SizeSetsTheScreenItsRatioClassAndWhereClicksLand) {
     // The tutorial skipped and the login reward left, the menu's play button opens gun selection.
     Write("play.txt", kSkipTutorial + "5.5 click Canvas/FormMenu/btnPlay\n");
