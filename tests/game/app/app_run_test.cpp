@@ -169,15 +169,15 @@ TEST_F(AppRun, AFirstRunIsLedThroughTheWholeTutorialByClicksWithoutSkip) {
 
 TEST_F(AppRun, TheStateDumpShowsTheGoals) {
     // A first run: the wheel's free spin taken, the wheel still turning at the end.
-    Write("wheel.txt", "4.5 click Canvas/FormMenu/ColumnLeft/btnLuckyWheel\n"
-                       "5.5 click Canvas/FormLuckyWheel/panel/btnSpin\n");
-    const Outcome o = Run("--headless --seconds 6 --input wheel.txt --dump-state");
+    Write("wheel.txt", kSkipTutorial + "5.5 click Canvas/FormMenu/ColumnLeft/btnLuckyWheel\n"
+                                       "6.5 click Canvas/FormLuckyWheel/panel/btnSpin\n");
+    const Outcome o = Run("--headless --seconds 7 --input wheel.txt --dump-state");
     ASSERT_EQ(o.code, 0) << o.err;
     auto json = plat::ParseJson(o.out, "stdout");
     ASSERT_TRUE(json) << o.out;
     const plat::Json& goals = json->at("goals");
     EXPECT_EQ(goals.at("loginDay"), 1);
-    EXPECT_EQ(goals.at("loginClaimed"), false);
+    EXPECT_EQ(goals.at("loginClaimed"), false) << "the login reward was left without a claim";
     const plat::Json& wheel = goals.at("wheel");
     EXPECT_EQ(wheel.at("open"), true);
     EXPECT_EQ(wheel.at("state"), 0);
