@@ -21,7 +21,6 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
-#include "screens/form_coundown_return_game.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_free_coin.hpp"
 #include "screens/form_game_over.hpp"
@@ -137,8 +136,7 @@ void ConfigManager::RewardSuccessVideo(int id) {
             if (MiniGame_Controller* rounds = wheel->miniController.get()) rounds->ValidateRound();
         break;
     case VR::kRevive:
-        if (FormCoundownReturnGame* countdown = hub->formCountdown.get()) countdown->Open();
-        if (FormSaveMe* offer = hub->formSaveMe.get()) offer->Close();
+        if (FormSaveMe* offer = hub->formSaveMe.get()) offer->ReviveByVideo(); // only while the offer is open
         break;
     case VR::kMenuBoss: GrantMenuBoss(); break;
     case VR::kFreeCoins:

@@ -76,6 +76,10 @@ public:
     // The rate flow: the store's review page (logged; no store connected here).
     void RateInApp();
 
+    // A video advert covers the game (set by tests; the stand-in never shows one).
+    bool IsVideoShowing() const { return videoShowing; }
+    bool videoShowing = false;
+
     // What the stand-in was called with, for tests.
     std::vector<std::string> loggedEvents;
     std::vector<int> videoRequests;

@@ -179,9 +179,10 @@ TEST(VideoGrants, CallBacksReachTheirScreensWhateverIsOpen) {
     EXPECT_TRUE(w.hub().formGameOver->img_Certificate->activeSelf()) << "double coins: the certificate shows";
     w.Grant(3);
     EXPECT_EQ(w.hub().formLuckyWheel->miniController->videoRoundsWaiting, 1) << "the wheel is closed: its round waits";
+    w.hub().formSaveMe->Open(); // a revive video revives only while its offer is open
     w.Grant(4);
     EXPECT_TRUE(w.hub().formCountdown->isOpened) << "the revive count-down opens";
-    EXPECT_EQ(w.hub().formSaveMe->CountCalls("Close"), 1);
+    EXPECT_FALSE(w.hub().formSaveMe->isOpened) << "and the offer closes";
 
     FormSelectMap& map = *w.hub().formSelectMap;
     map.idSelectUnlock = 3;
