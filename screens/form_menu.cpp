@@ -25,6 +25,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "screens/dialog_handler.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_mission.hpp"
 #include "screens/form_tutorial.hpp"
@@ -245,7 +246,7 @@ void FormMenu::OpenBoss() {
         boss->anchoredPosition = {RoadContent::kBossStartX, RoadContent::kBossStartY};
         plat::Tweens::Kill(boss->gameObject());
         plat::Ref<FormMenu> self = ref<FormMenu>();
-        plat::DOAnchorPosX(*boss, RoadContent::kBossEndX, RoadContent::kBossWalkIn).SetEase(plat::Ease::Linear).OnComplete([self] {
+        Core::Dialog::DialogHandler::RunAnimationXObject(*boss, RoadContent::kBossEndX, RoadContent::kBossWalkIn, [self] {
             if (FormMenu* menu = self.get()) menu->TurnOffBoss();
         });
     } catch (const std::exception& e) {
