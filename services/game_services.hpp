@@ -24,6 +24,9 @@ public:
 
     // Submit the stored best score and show the rank (signed out here: sign-in button, no rank).
     void RankManager();
+    // The settings panel's ranking button (signed out here: a sign-in attempt, counted).
+    void OnClickRankOnSetting() { ++rankButtonClicks; }
 
-    int rankRequests = 0; // RankManager calls, for tests
+    int rankRequests = 0;     // RankManager calls, for tests
+    int rankButtonClicks = 0; // OnClickRankOnSetting calls, for tests
 };

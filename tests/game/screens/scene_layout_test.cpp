@@ -57,24 +57,19 @@ TEST_P(SceneLayout, EveryPopupKeepsItsButtonsApartAndItsTextsOnTheCanvas) {
     }
 }
 
-TEST_P(SceneLayout, TheMenuStaysUsableUnderTheScreensThatOpenOverIt) {
+TEST_P(SceneLayout, TheSettingsBlockTheMenuBeneathAndKeepTheirControlsInReach) {
     GameManager& hub = game.hub();
-    const std::vector<std::string> menuButtons = [&] {
-        std::vector<std::string> paths;
-        for (const std::string& path : plat::ClickableButtonPaths(game.scene()))
-            if (path.rfind("Canvas/FormMenu/", 0) == 0) paths.push_back(path);
-        return paths;
-    }();
+    std::vector<std::string> menuButtons;
+    for (const std::string& path : plat::ClickableButtonPaths(game.scene()))
+        if (path.rfind("Canvas/FormMenu/", 0) == 0) menuButtons.push_back(path);
     ASSERT_FALSE(menuButtons.empty());
-    // The placeholder overlays show their name and one button and block nothing else.
-    for (FormBase* overlay : {static_cast<FormBase*>(hub.formSetting.get())}) {
-        SCOPED_TRACE(overlay->gameObject().name());
-        overlay->Open();
-        game.Advance(0.5);
-        for (const std::string& path : menuButtons) EXPECT_TRUE(game.Reachable(path)) << path;
-        overlay->Close();
-        game.Advance(0.5);
-    }
+    hub.formSetting->Open();
+    game.Advance(0.5);
+    for (const std::string& path : menuButtons) EXPECT_FALSE(game.Reachable(path)) << path;
+    for (const char* own : {"sliderMusic", "sliderSound", "btnStats", "btnCredits", "btnRanking", "btnClose"})
+        EXPECT_TRUE(game.Reachable(std::string("Canvas/FormSetting/obj_MainPopup/") + own)) << own;
+    hub.formSetting->Close();
+    game.Advance(0.5);
 }
 
 TEST_P(SceneLayout, ThePackFormThePackPickerAndTheCoinStoreBlockTheMenuBeneath) {
