@@ -109,6 +109,7 @@ void ConfigManager::Start() {
     });
 
     InitDataSelected();
+    loaded_ = true;
 }
 
 void ConfigManager::InitDataSelected() {

@@ -55,6 +55,8 @@ public:
 
     void Awake() override;
     void Start() override; // the start-up load
+    // The start-up load has run (what it loaded may now be changed).
+    bool loaded() const { return loaded_; }
 
     // Loads the nine equipped items (hair defaults to 15, everything else to 0).
     void InitDataSelected();
@@ -218,6 +220,7 @@ public:
     void SetCountShowPack3(int v) { Store(countshowpack3, keyCountShowPack3, v); }
 
 private:
+    bool loaded_ = false;
     static void Store(int& field, const std::string& key, int value);
     GameManager* Hub() const;
 

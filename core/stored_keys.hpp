@@ -88,6 +88,22 @@ inline const std::string WheelNextFreeSpin = "timeNextFreeSpin";
 // 1 once the promoted game's download button was used; read and cleared at match end.
 inline const std::string Push = "push";
 
+// The earlier version's save, only ever read (by the refund of its purchases): "FirstGunTime" is
+// non-zero only in such a save; owned items are pattern keys of these prefixes holding exactly 1.
+inline const std::string OldFirstGunTime = "FirstGunTime";
+inline const std::string OldShirt = "Shirt";
+inline const std::string OldShirtSpecial = "ShirtSpecial";
+inline const std::string OldTrouser = "Trouser";
+inline const std::string OldTrouserSpecial = "TrouserSpecial";
+inline const std::string OldShoes = "Shoes";
+inline const std::string OldHair = "Hair";
+inline const std::string OldHairSpecial = "HairSpecial";
+inline const std::string OldFace = "Face";
+inline const std::string OldFaceSpecial = "FaceSpecial";
+inline const std::string OldGlass = "Glass";
+inline const std::string OldAcc = "Acc";
+inline const std::string OldHat = "Hat";
+
 // A pattern key: the prefix followed directly by the decimal digits of n ("PriceGuns_ID_" and 12
 // give "PriceGuns_ID_12"), no leading zeros and no separator beyond what the prefix ends in.
 inline std::string PatternKey(std::string_view prefix, int n) {
