@@ -17,6 +17,7 @@
 //   back at the close.
 #include <string>
 
+#include "core/video_rewards.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/routine.hpp"
 #include "screens/form_base.hpp"
@@ -32,7 +33,7 @@ public:
     static constexpr int kSeconds = 10;
     static constexpr int kDeclineFrom = 7;   // the decline acts once the count is at most this
     static constexpr float kSpecialVolumeCap = 0.4f;
-    static constexpr int kVideoRevive = 4;   // the revive video's reward id
+    static constexpr int kVideoRevive = VideoRewards::kRevive;
     static constexpr float kGameOverDelay = 1;
     static inline const std::string kYouHave = "YOU HAVE: ";
     static inline const std::string kUseGemEvent = "buyReborn_UseGem";

@@ -13,7 +13,6 @@
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/ui/ui_builders.hpp"
 #include "screens/form_coundown_return_game.hpp"
 #include "screens/form_game_over.hpp"
 #include "screens/form_save_me.hpp"
@@ -165,7 +164,7 @@ TEST(ReviveOffer, ShortOfGemsTheCountHoldsWhileThePopupOrTheStoreIsUp) {
         const char* leave; // how the player leaves the not-enough popup
         bool toStore;
     };
-    const Case cases[] = {{"closes the popup", false}};
+    const Case cases[] = {{"closes the popup", false}, {"goes to the store and back", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leave);
         ReviveWorld w;
@@ -323,10 +322,7 @@ TEST(ReviveOffer, TheTutorialsReviveLessonShowsTenAndWaits) {
         ReviveWorld w(TutorialSteps::kDone);
         FormTutorial& tutorial = w.Get<FormTutorial>();
         // The overlay's gem highlight: its first child's first child shows the price.
-        plat::GameObject& gem = plat::ui::MakeRect(w.scene(), &tutorial.gameObject(), "btGem", {});
-        plat::GameObject& icon = plat::ui::MakeRect(w.scene(), &gem, "imgGem", {});
-        plat::Text& price = plat::ui::MakeText(w.scene(), &icon, "txtPrice", {}, "", 20);
-        tutorial.btGem = gem.ref();
+        plat::Text& price = *tutorial.btGem->Child(0)->Child(0)->GetComponent<plat::Text>();
         w.PlayQuietMatch();
         tutorial.idTut = step;
         w.offer().Open();
@@ -343,13 +339,14 @@ TEST(ReviveOffer, TheTutorialsReviveLessonShowsTenAndWaits) {
 TEST(ReviveOffer, TheLessonsGemButtonMovesTheTutorialOn) {
     ReviveWorld w(TutorialSteps::kDone);
     FormTutorial& tutorial = w.Get<FormTutorial>();
-    plat::GameObject& gem = plat::ui::MakeRect(w.scene(), &tutorial.gameObject(), "btGem", {});
-    tutorial.btGem = gem.ref();
+    plat::GameObject& gem = *tutorial.btGem;
     w.store().SetGem(3);
     w.PlayQuietMatch();
     tutorial.idTut = TutorialSteps::kReviveFirst;
     w.offer().Open();
-    tutorial.idTut = TutorialSteps::kReviveGem; // the lesson's pages are read
+    for (int page = TutorialSteps::kReviveFirst; page < TutorialSteps::kReviveGem; ++page) tutorial.OnClickContinue();
+    ASSERT_EQ(tutorial.idTut, TutorialSteps::kReviveGem);
+    EXPECT_TRUE(gem.activeSelf()) << "the gem button is highlighted";
     w.offer().BtnBuyReborn();
     EXPECT_EQ(tutorial.idTut, TutorialSteps::kThirdMissEnds);
     EXPECT_EQ(plat::PlayerPrefs::GetInt(StoredKeys::TutorialStep, 0), TutorialSteps::kThirdMissEnds);
