@@ -1,6 +1,7 @@
 #include "screens/autoplay_screens.hpp"
 
 #include "core/config_manager.hpp"
+#include "match/enemy_in_menu.hpp"
 #include "match/autoplay.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -9,6 +10,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/input.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "screens/form_base.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_lucky_wheel.hpp"
@@ -16,6 +18,7 @@
 #include "screens/form_mission.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/mini_game_controller.hpp"
+#include "screens/popup_watch_video.hpp"
 #include "screens/screen_lookup.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/form_shop.hpp"
@@ -27,6 +30,10 @@ namespace {
 constexpr const char* kBoxesButton = "Canvas/FormMenu/ColumnRight/btnBox";
 constexpr const char* kWheelButton = "Canvas/FormMenu/ColumnLeft/btnLuckyWheel";
 constexpr const char* kMissionsButton = "Canvas/FormMenu/ColumnLeft/btnMission";
+constexpr const char* kBossPath = "Canvas/FormMenu/Bosses/objBoss";
+constexpr const char* kBossVideoClose = "Canvas/PopupWatchVideo/panel/btnClose";
+constexpr int kBossArrivals = 3;       // every third arrival on the menu waits for a boss
+constexpr float kBossWaitSeconds = 5;  // the first boss walks in 3 s after the menu opens
 constexpr int kMissionPressesPerVisit = 12;
 // The result screen's sequence: results at 1 s, then the prompts and offers 0.3 s later.
 constexpr float kResultSequenceSeconds = 1.3f;
@@ -70,6 +77,10 @@ bool ScreensAutoplay::PressScreenButton(const std::string& form) {
     if (form == "FormSelectMap") mapPicked_ = true;
     if (form == "FormGameOver") ++resultsLeft_;
     if (form == "FormMission") ++missionPresses_;
+    if (path.rfind(kBossPath, 0) == 0) {
+        ++bossShots;
+        bossArrival_ = menuArrivals_;
+    }
     if (path == kBoxesButton) ++boxVisits;
     else if (path == kWheelButton || path == kMissionsButton) {
         ++goalVisits;
@@ -88,6 +99,8 @@ bool ScreensAutoplay::PressScreenButton(const std::string& form) {
 }
 
 std::string ScreensAutoplay::ScreenButton(const std::string& top) {
+    if (top == "FormMenu")
+        if (std::optional<std::string> boss = BossButton()) return *boss;
     if (top == "FormMenu" && FreeBoxes()) return kBoxesButton;
     if (top == "FormMenu")
         if (std::string goal = GoalButton(); !goal.empty()) return goal;
@@ -187,6 +200,21 @@ std::string ScreensAutoplay::GoalButton() {
     const bool badge = menu && menu->notifyMission && menu->notifyMission->activeSelf();
     if (missionArrival_ != menuArrivals_ && badge) return kMissionsButton;
     return {};
+}
+
+std::optional<std::string> ScreensAutoplay::BossButton() {
+    if (const PopupWatchVideo* offer = Screens::Find<PopupWatchVideo>(scene()); offer && offer->isOpened) return kBossVideoClose;
+    if (menuArrivals_ % kBossArrivals != 1 || bossArrival_ == menuArrivals_) return std::nullopt;
+    const FormMenu* menu = Screens::Find<FormMenu>(scene());
+    for (size_t i = 0; menu && i < 2 && i < menu->objBoss.size(); ++i) {
+        const plat::RectTransform* boss = menu->objBoss[i].get();
+        const EnemyInMenu* enemy = boss ? boss->gameObject().GetComponent<EnemyInMenu>() : nullptr;
+        if (!enemy || !boss->gameObject().activeInHierarchy() || enemy->isMoveBack) continue;
+        const std::string path = kBossPath + std::to_string(i);
+        if (plat::CheckClick(scene(), path).ok) return path;
+    }
+    if (onTopFor_ < kBossWaitSeconds) return std::string();
+    return std::nullopt;
 }
 
 std::string ScreensAutoplay::WheelButton() {

@@ -7,11 +7,13 @@
 // there first while it owns one), every other time it is back on
 // the menu first visits the shop and buys an item it can afford (a tab, the item, its buy, the
 // popup's buy, then back), now and then takes the lucky wheel's free spin and the missions
-// screen's claims, and on the result screen plays again or goes back to the menu, in
+// screen's claims, every third time on the menu waits a few seconds for a menu boss and shoots it
+// (closing the boss's video offer when it opens), and on the result screen plays again or goes back to the menu, in
 // turn. It presses on the screen opened last; when another screen covers that
 // one's button, on the one below. During a match it leaves the playfield to the match autoplayer
 // (match/autoplay.hpp), which shoots the enemies; misses and the enemies' shots end the match.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ public:
     int shopVisits = 0; // visits of the shop so far
     int boxVisits = 0;  // visits of the box screen to open free boxes
     int goalVisits = 0; // visits of the lucky wheel (for its free spin) and the missions screen (for its claims)
+    int bossShots = 0;  // menu bosses shot
 
     void Update() override;
 
@@ -54,6 +57,10 @@ private:
     // The first claim the missions screen offers (its tab first, when another tab shows), the
     // special-costume popup's close, else back.
     std::string MissionButton();
+    // On a boss arrival: the walking boss a tap reaches, "" to wait for one; none otherwise (also
+    // once one was shot or the wait is over). The boss's video offer is closed first.
+    std::optional<std::string> BossButton();
+    int bossArrival_ = -1; // the menu arrival of the last boss shot
     int wheelArrival_ = -1, missionArrival_ = -1; // the menu arrivals of the last visits
     bool backFromGoal_ = false;                     // a goal visit is under way
     int missionPresses_ = 0; // presses on this visit of the missions screen (claims out of view are left)

@@ -3,9 +3,11 @@
 // warning icon, the tutorial's boss).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/stored_keys.hpp"
+#include "match/autoplay.hpp"
 #include "match/character_item.hpp"
 #include "match/enemy_in_menu.hpp"
 #include "match/menu_gallery.hpp"
@@ -16,6 +18,7 @@
 #include "platform/ui/input.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "screens/autoplay_screens.hpp"
 #include "screens/form_menu.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/popup_watch_video.hpp"
@@ -292,6 +295,28 @@ TEST(MenuBossTutorial, TheTutorialsBossMovesTheStepOnAndSendsNoOtherBoss) {
     EXPECT_TRUE(tutorial.isOpened);
     EXPECT_FALSE(w.scene().FindPath("Canvas/FormMenu/imgShadow")->activeSelf());
     EXPECT_FALSE(w.menu().IsInvoking("OpenBoss")) << "no next boss";
+}
+
+} // namespace
+
+namespace {
+
+// The autoplayer waits on the menu for a boss now and then, shoots it, closes the boss's video
+// offer when it opens, and goes on playing.
+TEST(MenuBossAutoplay, TheAutoplayerShootsMenuBossesAndKeepsPlaying) {
+    GalleryWorld w;
+    w.menu().SpawnEnemy(); // the timer the fixture stopped
+    ScreensAutoplay& player = AddScreensAutoplay(w.scene());
+    AddMatchAutoplay(w.scene(), 3);
+    for (int frame = 0; frame < 100 * 600 && player.bossShots < 3; ++frame) w.Step();
+    EXPECT_GE(player.bossShots, 3);
+    const auto shots = std::count_if(player.actions.begin(), player.actions.end(),
+                                     [](const std::string& a) { return a.rfind("click Canvas/FormMenu/Bosses/objBoss", 0) == 0; });
+    EXPECT_EQ(shots, player.bossShots);
+    w.Advance(120);
+    EXPECT_GE(w.store().MatchPlayed(), 2) << "it goes on to the matches";
+    EXPECT_FALSE(w.Get<PopupWatchVideo>().isOpened) << "a boss's video offer is closed, never left open";
+    EXPECT_EQ(w.world.log().CountErrors(), 0u);
 }
 
 } // namespace
