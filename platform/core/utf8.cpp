@@ -54,4 +54,28 @@ std::string EscapeInvalidUtf8(std::string_view text) {
     return out;
 }
 
+std::string EscapeForLog(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const std::string valid = EscapeInvalidUtf8(text);
+    std::string out;
+    out.reserve(valid.size());
+    for (char c : valid) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+            continue;
+        }
+        switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\x";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
 } // namespace plat

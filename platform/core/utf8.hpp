@@ -18,4 +18,8 @@ bool IsValidUtf8(std::string_view text);
 // (upper-case hex); valid text comes back unchanged.
 std::string EscapeInvalidUtf8(std::string_view text);
 
+// For outside text in a log line: as EscapeInvalidUtf8, and every control character as well
+// ("\n", "\r", "\t", else "\xNN"; DEL too), so one text can never forge or break a line.
+std::string EscapeForLog(std::string_view text);
+
 } // namespace plat
