@@ -7,6 +7,7 @@
 #include "platform/services/url_opener.hpp"
 #include "platform/store/clock.hpp"
 #include "platform/store/preference_store.hpp"
+#include "platform/ui/runtime_sprites.hpp"
 #include "platform/ui/screen.hpp"
 
 namespace testing_support {
@@ -42,6 +43,7 @@ void ResetProcessState() {
     plat::PlayerPrefs::Use(nullptr);
     plat::PlayerPrefs::Current().DeleteAll();
     plat::UrlOpener::Reset();
+    plat::RuntimeSprites::Clear();
     for (auto* reset : Extra()) reset();
 }
 
