@@ -56,22 +56,3 @@ void CC_Interface::ShowInterstitialAd() {
     ++interstitialRequests;
     plat::Log::Info("interstitial requested; no advertising service yet");
 }
-
-void CC_Interface::RandomIconMoregame(plat::Image* /*img*/) {}
-
-void CC_Interface::clickMoreGame() { plat::Log::Info("more games: no catalogue yet"); }
-
-void CC_Interface::EnablePushPopup(plat::Text* txt_push, plat::Text* /*txtDes*/, plat::Image* /*imgPush*/) {
-    if (txt_push) txt_push->text = nameAppPush;
-}
-
-void CC_Interface::ClickDownloadGame() {
-    ++downloadClicks;
-    plat::UrlOpener::Open(linkAppPush);
-    plat::PlayerPrefs::SetInt(StoredKeys::Push, 1);
-}
-
-void CC_Interface::RateInApp() {
-    ++rateRequests;
-    plat::Log::Info("rate in app: no store connected yet");
-}

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/routine.hpp"
 
 namespace plat {
 class Image;
@@ -46,6 +48,15 @@ public:
     int DownloadRewardCoins = 5000;
     // The promoted game (empty until a catalogue names one).
     std::string nameAppPush, linkAppPush, linkIconPush;
+    // The catalogue and the more-games rotation (empty until a catalogue is read).
+    bool isLoadedXml = false;
+    std::vector<std::string> linkApp, linkIcon; // same length, same order
+    int _numb = 0;
+    std::string UrlMoreGame, UrlIconMoreGame;
+    bool isRdMoreGame = false;
+    // The sprite names the downloaded icons are registered under.
+    static constexpr const char* kMoreGameIconSprite = "more_game_icon_downloaded";
+    static constexpr const char* kPushIconSprite = "push_game_icon_downloaded";
 
     // Sets Current, logs its creation and subscribes HandleRemoteUpdate to the remote settings.
     void Awake() override;
@@ -64,16 +75,17 @@ public:
     void ShowInterstitialAd();
     // The grant routing: grants the offer whose id is in ItemId (offer_routing.cpp).
     void PurchaseSuccsseCallBack();
-    // The more-games icon rotation on `img` (nothing to show without the catalogue).
+    // Cross-promotion (cc_interface_more_games.cpp; the catalogue comes from CC_Sale). Links
+    // and icon addresses open or download only when they are web addresses.
+    // The more-games icon rotation on `img`: 20 rounds 5 s apart, one rotation at a time.
     void RandomIconMoregame(plat::Image* img);
-    // Opens the more-games link (none without the catalogue).
+    // Opens the more-games link picked last (nothing before a pick).
     void clickMoreGame();
-
-    // The promoted-game prompt's fill: the name (or empty), nothing else without a catalogue.
+    // The promoted-game prompt's fill: the name (or empty), the coin reward, the icon.
     void EnablePushPopup(plat::Text* txt_push, plat::Text* txtDes, plat::Image* imgPush);
-    // Opens the promoted game's store link (web addresses only) and stores "push" = 1.
+    // Opens the promoted game's store link and stores "push" = 1.
     void ClickDownloadGame();
-    // The rate flow: the store's review page (logged; no store connected here).
+    // The rate flow: this game's page in the store ("store_page" address).
     void RateInApp();
 
     // A video advert covers the game (set by tests; the stand-in never shows one).
@@ -87,5 +99,11 @@ public:
     int rateRequests = 0, downloadClicks = 0;
 
 private:
+    plat::Routine IERandomIcon(plat::Ref<plat::Image> img);
+    void RandomApp();
+    // Downloads the icon at `url` and sets it on `img` as the sprite `sprite`; a failure is
+    // logged only when `logFailure`.
+    plat::Routine IEIcon(std::string url, plat::Ref<plat::Image> img, std::string sprite, bool logFailure);
+
     int remoteSubscription_ = 0;
 };

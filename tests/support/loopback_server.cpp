@@ -13,6 +13,7 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
         {
             std::unique_lock lock(mutex_);
             ++hits_[request.path];
+            received_[request.path].push_back({request.target, {request.params.begin(), request.params.end()}});
             auto it = routes_.find(request.path);
             if (it == routes_.end()) {
                 response.status = 404;
@@ -88,6 +89,12 @@ int LoopbackServer::Hits(const std::string& path) const {
     std::lock_guard lock(mutex_);
     auto it = hits_.find(path);
     return it == hits_.end() ? 0 : it->second;
+}
+
+std::vector<LoopbackServer::Received> LoopbackServer::Requests(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = received_.find(path);
+    return it == received_.end() ? std::vector<Received>{} : it->second;
 }
 
 bool StepUntil(World& world, const std::function<bool()>& done, double realSeconds) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "tests/support/world.hpp"
 
@@ -42,6 +43,15 @@ public:
     // GET requests received for `path`.
     int Hits(const std::string& path) const;
 
+    // A request as it arrived: the target as sent (path and query, still encoded) and the query
+    // values as the server decoded them.
+    struct Received {
+        std::string target;
+        std::multimap<std::string, std::string> params;
+    };
+    // The GET requests received for `path`, oldest first.
+    std::vector<Received> Requests(const std::string& path) const;
+
 private:
     struct Route {
         enum class Kind { Fixed, Slow, Chunked, Redirect } kind = Kind::Fixed;
@@ -58,6 +68,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Route> routes_;
     std::map<std::string, int> hits_;
+    std::map<std::string, std::vector<Received>> received_;
     std::condition_variable stopping_;
     bool stopped_ = false;
     std::thread thread_;
