@@ -52,6 +52,8 @@
 #include "screens/screen_lookup.hpp"
 #include "screens/tutorial_steps.hpp"
 #include "services/cc_interface.hpp"
+#include "services/cc_sale.hpp"
+#include "services/cloud_analytics.hpp"
 #include "services/game_services.hpp"
 #include "shop/box_state.hpp"
 #include "shop/form_open_box.hpp"
@@ -197,6 +199,8 @@ SceneHubs BuildHubs(plat::Scene& scene) {
     SceneHubs out;
     out.services = &Make<CC_Interface>(scene, "CC_Interface");
     Make<GameServices>(scene, "GameServices");
+    Make<CC_Sale>(scene, "CC_Sale");
+    Make<Cloud_Analytics>(scene, "Cloud_Analytics");
     out.hub = &Make<GameManager>(scene, "GameManager");
     out.store = &Make<ConfigManager>(scene, "ConfigManager");
     plat::GameObject& data = scene.CreateObject("Data");

@@ -5,8 +5,10 @@
 
 #include "app/readable_text.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/services/cloud_messaging.hpp"
 #include "platform/services/device.hpp"
 #include "platform/services/remote_settings.hpp"
+#include "platform/services/service_addresses.hpp"
 #include "platform/services/service_settings.hpp"
 #include "screens/platform_names.hpp"
 #include "services/cc_interface.hpp"
@@ -16,6 +18,17 @@ namespace app {
 namespace {
 // The last good remote-settings document, in the data folder.
 constexpr const char* kRemoteSettingsCache = "remote_settings.json";
+// The messaging registration token, kept between runs.
+constexpr const char* kMessagingToken = "messaging_token";
+
+plat::Json CatalogueState(const CC_Interface& hub) {
+    return {{"loaded", hub.isLoadedXml},
+            {"sale", hub.saleEnable != 0},
+            {"salePercent", hub.propo_sale},
+            {"moreGames", hub.linkApp.size()},
+            {"promotedGame", hub.nameAppPush},
+            {"promotedGameOffered", hub.PushEnable == 1}};
+}
 } // namespace
 
 std::optional<plat::ServiceSettings> LoadServiceSettings(const std::string& file) {
@@ -32,6 +45,8 @@ void ConfigureServices(plat::Scene& scene, const plat::ServiceSettings& settings
     device.Configure(settings, PlatformNames::kApplicationId, [](const char* name) { return std::getenv(name); });
     scene.Extension<plat::RemoteSettings>().Begin(plat::RemoteSettings::FromSettings(
         settings.Section("remote_settings"), BuiltInTunables(), dataDir / kRemoteSettingsCache));
+    scene.Extension<plat::ServiceAddresses>().Configure(settings);
+    scene.Extension<plat::CloudMessaging>().Configure(dataDir / kMessagingToken);
 
     plat::Scene* where = &scene;
     const std::string origin = settings.origin();
@@ -45,6 +60,7 @@ void ConfigureServices(plat::Scene& scene, const plat::ServiceSettings& settings
         out["remote_settings"] = {{"from", plat::RemoteSettings::OriginName(remote.origin())},
                                   {"source", remote.originName()}};
         if (const CC_Interface* hub = CC_Interface::Current) out["tunables"] = TunablesInForce(*hub);
+        if (const CC_Interface* hub = CC_Interface::Current) out["catalogue"] = CatalogueState(*hub);
         return out;
     });
 }
