@@ -30,6 +30,13 @@ inline float Distance(Vec3 a, Vec3 b) {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
+// From `from` toward `to` by t clamped to [0, 1] and eased as 3t^2 - 2t^3.
+inline float SmoothStep(float from, float to, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    t = t * t * (3.f - 2.f * t);
+    return from + (to - from) * t;
+}
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(const Color&, const Color&) = default;

@@ -14,4 +14,12 @@ GameObject& Instantiate(Scene& scene, const Template& t, Vec3 position, float ro
     return object;
 }
 
+GameObject& InstantiateIn(Scene& scene, const Template& t, GameObject* parent) {
+    scene.BeginConstruction();
+    GameObject& object = t.build(scene);
+    object.SetParent(parent);
+    scene.EndConstruction();
+    return object;
+}
+
 } // namespace plat

@@ -21,4 +21,8 @@ struct Template {
 GameObject& Instantiate(Scene& scene, const Template& t, Vec3 position, float rotation = 0,
                         GameObject* parent = nullptr);
 
+// Builds a copy under `parent` (at the scene root without one), keeping the local placement the
+// template gives it.
+GameObject& InstantiateIn(Scene& scene, const Template& t, GameObject* parent);
+
 } // namespace plat
