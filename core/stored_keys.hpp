@@ -77,6 +77,9 @@ inline const std::string SpecialMissionClaim = "specialmissionClaimed";
 inline const std::string MapUnlocked = "Openmap_";
 inline const std::string DailyGiftData = "daily_gift_data";
 inline const std::string HasGiftDaily = "hasGiftDaily";
+// The day of the year of the login calendar's last day check, and the year of its first one.
+inline const std::string LoginDayOfYear = "current_day";
+inline const std::string LoginYear = "current_year";
 
 // 1 after the first video offer of the menu's gold boss; later gold kills ask for the video directly.
 inline const std::string FirstVideoKill = "checkFirstWatchvideoKill";

@@ -24,7 +24,7 @@ public:
     static inline const std::string& key_data_daily_gift = StoredKeys::DailyGiftData;
     int countGifted = 0;    // the login day
     bool hasGifted = false; // today's reward claimed
-    std::string key_start_day = "current_day", key_start_year = "current_year";
+    std::string key_start_day = StoredKeys::LoginDayOfYear, key_start_year = StoredKeys::LoginYear;
     int day_start = 0, day_current = 0; // stored and current day of the year
 
     std::vector<plat::Ref<ItemGift>> lstObjItems; // the day cells in day order
