@@ -154,14 +154,14 @@ void PrizeWheel::ShowPrize(int id) {
     };
     std::string sprite = entry(icons, id), text = entry(numb_item, id);
     const FormLuckyWheel* f = form.get();
-    if (id == 3 || id == 7) {
-        if (f && f->isGiftItem) {
-            sprite = f->WonItemIcon(id);
-            text = "+1";
-        } else {
-            sprite = entry(icons, WheelContent::kCoinIconSlot);
-            text = std::string(id == 3 ? WheelContent::kFallbackCostumeText : WheelContent::kFallbackGunText);
-        }
+    const bool itemPrize = id >= 0 && id < WheelContent::kSectors && (WheelContent::kWheel[static_cast<size_t>(id)].prize == WheelContent::Prize::CostumePiece ||
+                                                                     WheelContent::kWheel[static_cast<size_t>(id)].prize == WheelContent::Prize::Gun);
+    if (itemPrize && f && f->isGiftItem) {
+        sprite = f->WonItemIcon(id);
+        text = "+1";
+    } else if (itemPrize) {
+        sprite = entry(icons, WheelContent::kCoinIconSlot);
+        text = "+" + std::to_string(WheelContent::kWheel[static_cast<size_t>(id)].amount);
     }
     if (icon) icon->sprite = sprite;
     if (amount) amount->text = text;

@@ -31,9 +31,8 @@ inline constexpr std::array<Sector, kSectors> kWheel = {{
     {Prize::Coins, 250, 10, "icon_coin", "+250"},
     {Prize::Gun, 400, 5, "icon_gun", "+1"},
 }};
-// The icon the popup shows for an item prize paid in coins instead.
+// The icon the popup shows for an item prize paid in coins instead (with "+" and the coins).
 inline constexpr int kCoinIconSlot = 6;
-inline constexpr std::string_view kFallbackCostumeText = "+300", kFallbackGunText = "+400";
 
 // The costume kinds of slot 3 (drawn with equal weights) and the item indexes each can draw.
 struct ItemRange {
