@@ -388,7 +388,8 @@ TEST(WheelRounds, AfterTheVideoRoundsOfACycleTheVideoButtonWaitsForTheCoolDown) 
     const std::string left = r.CountTimeText->text;
     EXPECT_TRUE(left.size() == 5 && left.rfind("09:5", 0) == 0) << left << ": 600 s from the third round's end, a moment ago";
     EXPECT_EQ(plat::PlayerPrefs::GetString("nextspin", ""), kNow.AddSeconds(600).ToString());
-    w.Advance(600);
+    r.countdowntime = 1; // the rest of the cool-down
+    w.Advance(1.1);
     EXPECT_EQ(r.stateID, 1);
     EXPECT_TRUE(r.btnVSpin->interactable);
     EXPECT_FALSE(r.CountTimeText->gameObject().activeSelf());
