@@ -11,6 +11,7 @@
 #include "platform/core/resources.hpp"
 #include "platform/render/look_painter.hpp"
 #include "platform/render/procedural_looks.hpp"
+#include "platform/ui/runtime_sprites.hpp"
 
 namespace plat {
 namespace {
@@ -37,10 +38,28 @@ bool SafeName(const std::string& name) {
 } // namespace
 
 SpriteCache::~SpriteCache() {
+    for (auto& [k, e] : runtime_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [k, e] : files_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [k, e] : procedural_)
         if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+SDL_Texture* SpriteCache::FromRuntime(const std::string& name) {
+    std::shared_ptr<const RuntimeSprite> sprite = RuntimeSprites::Find(name);
+    if (!sprite) return nullptr;
+    RuntimeEntry& entry = runtime_[name];
+    if (entry.made == sprite) return entry.texture;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry = {nullptr, sprite};
+    const PixelImage& pixels = sprite->pixels;
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    if (!entry.texture) return nullptr;
+    SDL_UpdateTexture(entry.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    return entry.texture;
 }
 
 SDL_Texture* SpriteCache::FromFile(const std::string& name) {
@@ -87,6 +106,7 @@ SDL_Texture* SpriteCache::Paint(const std::string& name, int w, int h, bool exac
 }
 
 SDL_Texture* SpriteCache::Get(const std::string& name, float pixelW, float pixelH) {
+    if (SDL_Texture* t = FromRuntime(name)) return t;
     if (SDL_Texture* t = FromFile(name)) return t;
     const LookKind kind = ClassifySprite(name);
     if (kind == LookKind::Plain) return Cached(name + "@plain", 4, 4, name, false);

@@ -1,14 +1,17 @@
 #pragma once
-// Internal to platform/render: textures for sprite names. A sprite is read from
-// resources/<name>.png when that file exists, otherwise painted procedurally (procedural_looks.hpp)
-// at about the size it is drawn. Unused textures are dropped after a while.
+// Internal to platform/render: textures for sprite names. A sprite made at run time
+// (runtime_sprites.hpp) is drawn from its pixels; otherwise it is read from resources/<name>.png
+// when that file exists, else painted procedurally (procedural_looks.hpp) at about the size it is
+// drawn. Unused textures are dropped after a while.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/render/procedural_looks.hpp"
+#include "platform/ui/runtime_sprites.hpp"
 
 namespace plat {
 
@@ -30,12 +33,18 @@ private:
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
     };
+    struct RuntimeEntry {
+        SDL_Texture* texture = nullptr;
+        std::shared_ptr<const RuntimeSprite> made; // the pixels it was made from
+    };
+    SDL_Texture* FromRuntime(const std::string& name);
     SDL_Texture* FromFile(const std::string& name);
     SDL_Texture* Cached(const std::string& key, int w, int h, const std::string& name, bool exact);
     SDL_Texture* Paint(const std::string& name, int w, int h, bool exact);
 
     SDL_Renderer* renderer_;
     ShapeLookSource shapes_;
+    std::unordered_map<std::string, RuntimeEntry> runtime_; // by name
     std::unordered_map<std::string, Entry> files_;      // by name; a null texture: no file
     std::unordered_map<std::string, Entry> procedural_; // by name and size
     std::unordered_map<std::string, long> sizesSeen_;   // name and exact size -> frame last asked for

@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/game_scene.hpp"
+#include "app/outside_services.hpp"
+#include "app/state_dump.hpp"
 #include "core/stored_keys.hpp"
 #include "platform/core/time.hpp"
 #include "platform/net/http_client.hpp"
 #include "platform/services/device.hpp"
 #include "platform/services/service_addresses.hpp"
+#include "platform/services/service_settings.hpp"
 #include "platform/services/url_opener.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/image.hpp"
@@ -398,6 +404,36 @@ TEST_F(CatalogueTest, TheRateFlowOpensThisGamesStorePage) {
     EXPECT_EQ(plat::UrlOpener::Opened(),
               (std::vector<std::string>{"https://play.store.example/store/apps/details?id=com.stickstudio.stickshooter",
                                         "https://play.store.example/store/apps/details?id=com.odd%20id%26x%3D1"}));
+}
+
+// The app's configuration: the "catalogue" section of the settings file names the server, and the
+// state dump shows what the catalogue gave.
+TEST(CatalogueInTheGame, TheSettingsFileNamesTheServerAndTheDumpShowsTheCatalogue) {
+    LoopbackServer server;
+    World world;
+    server.Serve(CC_Sale::kCataloguePath, 200,
+                 Catalogue(Sale("1", kOwnLink, "40") + App("https://store.example/a", "https://cdn.example/a.png") +
+                           PushGame("1", "Racer", kOtherLink)),
+                 "application/xml");
+    const std::filesystem::path file = world.dataDir() / "services.json";
+    std::ofstream(file) << R"({"catalogue": {"url": ")" + server.Url("") + R"("}})";
+    std::string error;
+    const auto settings = plat::ServiceSettings::Load(file, error);
+    ASSERT_TRUE(settings) << error;
+    app::StateDump dump;
+    app::BuildHubs(world.scene());
+    app::ConfigureServices(world.scene(), *settings, world.dataDir(), dump);
+    world.Load();
+    EXPECT_EQ(dump.Build().at("services").at("catalogue").at("loaded"), false);
+    world.Advance(CC_Sale::kStartDelaySeconds);
+    ASSERT_TRUE(StepUntil(world, [] { return CC_Interface::Current->isLoadedXml; }));
+    const plat::Json catalogue = dump.Build().at("services").at("catalogue");
+    EXPECT_EQ(catalogue, (plat::Json{{"loaded", true},
+                                     {"sale", true},
+                                     {"salePercent", 40},
+                                     {"moreGames", 1},
+                                     {"promotedGame", "Racer"},
+                                     {"promotedGameOffered", true}}));
 }
 
 } // namespace

@@ -37,4 +37,20 @@ TEST(Utf8, InvalidBytesAreEscapedAndValidTextIsKept) {
 }
 
 } // namespace
+
+TEST(Utf8, TextForTheLogHasEveryControlCharacterEscaped) {
+    const struct {
+        std::string text, escaped;
+    } cases[] = {
+        {"plain text", "plain text"},
+        {"two\nlines\r", "two\\nlines\\r"},
+        {"tab\there", "tab\\there"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"\x1b[31mred", "\\x1B[31mred"},
+        {"del\x7f", "del\\x7F"},
+        {"caf\xc3\xa9 \xff", "caf\xc3\xa9 \\xFF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::EscapeForLog(c.text), c.escaped) << c.escaped;
+}
+
 } // namespace plat

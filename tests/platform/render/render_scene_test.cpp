@@ -19,6 +19,7 @@
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/mask.hpp"
+#include "platform/ui/runtime_sprites.hpp"
 #include "platform/ui/screen.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/ui/sprite_renderer.hpp"
@@ -291,6 +292,27 @@ TEST(Capture, PngRoundTripKeepsSizeAndSignature) {
     std::filesystem::remove(path);
 
     EXPECT_FALSE(plat::WritePng(plat::Capture{}, path.string(), error));
+}
+
+TEST_F(RenderScene, ASpriteMadeAtRunTimeIsDrawnFromItsPixelsAndRedrawnWhenReplaced) {
+    // Two pixels, red then blue, stretched over the bottom-left quarter (pixels x 0..320, y 180..360).
+    plat::RuntimeSprites::Set("downloaded_icon", {2, 1, {255, 0, 0, 255, 0, 0, 255, 255}});
+    plat::ui::MakeImage(world.scene(), canvas, "icon", RectSpec::BottomLeft(0, 0, 640, 360), "downloaded_icon", {1, 1, 1, 1});
+    plat::SceneRenderer renderer(*display);
+    world.Load();
+    world.Step();
+    renderer.Draw(world.scene());
+    plat::Capture frame = display->Read();
+    EXPECT_TRUE(Near(frame.At(60, 270), {255, 0, 0, 255})) << "the left pixel";
+    EXPECT_TRUE(Near(frame.At(260, 270), {0, 0, 255, 255})) << "the right pixel";
+    EXPECT_TRUE(Near(frame.At(400, 100), ToRgba(kSky)));
+
+    plat::RuntimeSprites::Set("downloaded_icon", {1, 1, {0, 255, 0, 255}});
+    world.Step();
+    renderer.Draw(world.scene());
+    frame = display->Read();
+    EXPECT_TRUE(Near(frame.At(60, 270), {0, 255, 0, 255})) << "the new pixels, not the old texture";
+    EXPECT_TRUE(Near(frame.At(260, 270), {0, 255, 0, 255}));
 }
 
 } // namespace

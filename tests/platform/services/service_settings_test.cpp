@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/services/service_addresses.hpp"
 #include "platform/services/service_settings.hpp"
 #include "tests/support/world.hpp"
 
@@ -111,6 +113,30 @@ TEST_F(ServiceSettingsTest, TheBuiltInSettingsHaveEverySectionEmpty) {
     EXPECT_TRUE(settings.Section("ads").json().empty());
     EXPECT_EQ(settings.TopLevel().Text("region"), std::nullopt);
     EXPECT_EQ(Warnings(), 0u);
+}
+
+TEST_F(ServiceSettingsTest, TheWebServiceAddressesComeFromTheirSectionsAndABadOneStaysUnset) {
+    const plat::ServiceSettings settings = Load(R"({
+        "catalogue": {"url": "https://games.example/promo/"},
+        "messaging": {"url": "ftp://push.example"},
+        "store_page": {"url": "https://store.example/?x=1", "colour": "red"}
+    })");
+    EXPECT_EQ(Warnings(), 0u) << "the section names are known";
+    world.log().Clear();
+    plat::Scene scene;
+    plat::ServiceAddresses addresses(scene);
+    addresses.Configure(settings);
+    EXPECT_EQ(addresses.catalogue, "https://games.example/promo/");
+    EXPECT_EQ(addresses.messaging, "") << "not a web address";
+    EXPECT_EQ(addresses.storePage, "") << "a query does not belong in a base address";
+    EXPECT_EQ(Warnings(), 3u) << "the bad messaging address, the store page's query, its unknown key";
+    EXPECT_EQ(plat::ServiceAddresses::Join(addresses.catalogue, "/more_game/files/android.xml"),
+              "https://games.example/promo/more_game/files/android.xml");
+    EXPECT_EQ(plat::ServiceAddresses::Join("http://127.0.0.1:8080", "/info.html"), "http://127.0.0.1:8080/info.html");
+
+    plat::ServiceAddresses none(scene);
+    none.Configure(plat::ServiceSettings());
+    EXPECT_TRUE(none.catalogue.empty() && none.messaging.empty() && none.storePage.empty());
 }
 
 } // namespace
