@@ -17,6 +17,11 @@ namespace StoredKeys {
 inline const std::string TutorialStep = "TutorialStep";
 inline const std::string SentTokenMessaging = "SentTokenMessaging";
 
+// The leaderboard's: 1 once a sign-in succeeded (never set back; default 0), and the last rank read
+// (default 0: none).
+inline const std::string IsConnected = "isConnected";
+inline const std::string YourRank = "YourRank";
+
 // The game-state store's keys beyond GameConstaint: bundle packs bought (0/1), game overs counted
 // toward each pack offer, the play-session count and its reported milestones (0/1).
 inline const std::string BoughtPack1 = "BoughtPack1";

@@ -15,6 +15,7 @@
 #include "platform/ui/text.hpp"
 #include "screens/form_game_over.hpp"
 #include "screens/road_ui.hpp"
+#include "services/game_services.hpp"
 
 namespace {
 
@@ -118,6 +119,10 @@ void BuildResults(plat::Scene& scene, plat::GameObject& form, FormGameOver& over
     BuildCertificate(scene, data, over);
     over.txtRank = RoadUi::Label(scene, &data, "txtRank", RectSpec::Centered(0, -15, 560, 36), "", 24, {0.7f, 0.75f, 0.85f, 1})
                        .ref<plat::Text>();
+    // Where the rank shows once signed in: the leaderboard's sign-in button (hidden until it asks).
+    RoadUi::ActionButton(scene, &data, "btnSignIn", RectSpec::Centered(0, -15, 240, 44), "SIGN IN", "btn_green", [] {
+        if (GameServices* leaderboard = GameServices::current) leaderboard->SignInGPS();
+    }, 22).gameObject().SetActive(false);
 
     RoadUi::ActionButton(scene, &data, "btnPlayAgain", RectSpec::Centered(0, -95, 380, 92), "PLAY AGAIN", "btn_play",
                          bind(&FormGameOver::PlayAgain), 40);
