@@ -24,6 +24,7 @@
 #include "platform/render/display.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/window_events.hpp"
+#include "platform/services/screen_capture.hpp"
 #include "platform/services/service_settings.hpp"
 #include "platform/services/url_opener.hpp"
 #include "platform/store/clock.hpp"
@@ -87,6 +88,7 @@ public:
     int Go() {
         OpenDisplay();
         ConfigureServices(scene_, settings_, dataDir_, dump_);
+        InstallScreenCapture();
         AssembleScene(scene_, options_, dump_);
         dump_.Add("frames", [] { return plat::Json(plat::Time::frameCount()); });
         dump_.Add("time", [] { return plat::Json(static_cast<double>(plat::Time::UnscaledNowMicros()) / 1e6); });
@@ -133,6 +135,22 @@ private:
         if (display_) renderer_ = std::make_unique<plat::SceneRenderer>(*display_, ItemIcons::Shapes);
     }
 
+    // Game code's screen captures: the frame just drawn (headless: drawn offscreen for them).
+    void InstallScreenCapture() {
+        scene_.Extension<plat::ScreenCapture>().SetWriter([this](const std::string& path, std::string& error) {
+            const bool windowed = display_ && display_->windowed();
+            if (!windowed) {
+                EnsureOffscreen();
+                if (!renderer_) {
+                    error = "no offscreen picture to draw on";
+                    return false;
+                }
+                renderer_->Draw(scene_);
+            }
+            return display_->SavePng(path, error);
+        });
+    }
+
     // Queues this frame's input; false stops the run.
     bool FeedInput(plat::Micros frameTime) {
         std::string error;
@@ -174,6 +192,7 @@ private:
         while (plat::Time::UnscaledNowMicros() < end && !failed_) {
             if (!FeedInput(plat::Time::UnscaledNowMicros() + step)) break;
             scene_.Step(step);
+            scene_.Extension<plat::ScreenCapture>().WritePending();
             TakeDueScreenshots(false);
         }
     }
@@ -205,6 +224,7 @@ private:
             if (!FeedInput(plat::Time::UnscaledNowMicros() + delta)) break;
             scene_.Step(delta);
             renderer_->Draw(scene_);
+            scene_.Extension<plat::ScreenCapture>().WritePending();
             TakeDueScreenshots(true);
             display_->Present();
             if (plat::Time::UnscaledNowMicros() >= end) break;

@@ -1,0 +1,96 @@
+#include "services/screenshot_share.hpp"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/services/screen_capture.hpp"
+#include "platform/services/share.hpp"
+#include "platform/store/clock.hpp"
+#include "platform/store/data_folder.hpp"
+#include "platform/ui/screen.hpp"
+
+namespace {
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// Polls for the file every `step` seconds, at most `limit` seconds; false (logged) when it never came.
+int PollsFor(float limit, float step) { return static_cast<int>(limit / step + 0.5f); }
+
+void LogGaveUp(const std::string& path) {
+    plat::Log::Warning("share: the screenshot ", path, " was not written within ", Test::kGiveUpSeconds, " s; nothing is shared");
+}
+
+} // namespace
+
+std::string Test::ShareText(const std::string& storePageBase) {
+    return "Download Here :" + storePageBase + "/store/apps/details?id=" + kOtherGame;
+}
+
+std::string Test::DatedName(plat::DateTime now, const std::string& name) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d_%02d-%02d-%02d", now.Day(), now.Month(), now.Year(), now.Hour(), now.Minute(),
+                  now.Second());
+    return std::string(stamp) + "_" + name;
+}
+
+float Test::width() const { return static_cast<float>(plat::Screen::width()); }
+float Test::height() const { return static_cast<float>(plat::Screen::height()); }
+
+void Test::ShareScreenshotWithText() {
+    plat::ShareSheet& sheet = scene().Extension<plat::ShareSheet>();
+    const std::optional<std::string>& storePage = sheet.storePage();
+    const std::filesystem::path folder = plat::DataFolderPath();
+    if (!storePage || folder.empty()) return;
+    const std::string path = (folder / ScreenshotName).string();
+    std::error_code ec;
+    if (Exists(path)) std::filesystem::remove(path, ec);
+    scene().Extension<plat::ScreenCapture>().Request(path);
+    StartCoroutine(delayedShare(path, ShareText(*storePage)));
+}
+
+plat::Routine Test::delayedShare(std::string path, std::string text) {
+    for (int polls = PollsFor(kGiveUpSeconds, kPollSeconds); !Exists(path); --polls) {
+        if (polls <= 0) {
+            LogGaveUp(path);
+            co_return;
+        }
+        co_await plat::Wait(kPollSeconds);
+    }
+    scene().Extension<plat::ShareSheet>().Open({text, path, "", "", "image/png", true, ""});
+}
+
+void Test::Screenshot() {
+    const std::filesystem::path folder = plat::DataFolderPath();
+    if (folder.empty()) return;
+    const std::string path = (folder / DatedName(plat::Clocks::Device().Now(), ScreenshotName)).string();
+    scene().Extension<plat::ScreenCapture>().Request(path);
+    StartCoroutine(DelayedShare_Image(path));
+}
+
+plat::Routine Test::DelayedShare_Image(std::string path) {
+    for (int polls = PollsFor(kGiveUpSeconds, kPollImageSeconds); !Exists(path); --polls) {
+        if (polls <= 0) {
+            LogGaveUp(path);
+            co_return;
+        }
+        co_await plat::Wait(kPollImageSeconds);
+    }
+    Share_Image(path);
+}
+
+void Test::Share_Image(const std::string& path) {
+    scene().Extension<plat::ShareSheet>().Open({"Test text", path, "", "Test subject.", "image/png", true, "Select sharing app"});
+}
+
+void Test::Clear_SavedScreenShots() {
+    const std::filesystem::path folder = plat::DataFolderPath();
+    if (folder.empty()) return;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".png") std::filesystem::remove(entry.path(), ec);
+}
