@@ -20,6 +20,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/camera.hpp"
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/image.hpp"
@@ -54,7 +55,9 @@
 #include "services/cc_interface.hpp"
 #include "services/cc_sale.hpp"
 #include "services/cloud_analytics.hpp"
+#include "services/cc_push.hpp"
 #include "services/game_services.hpp"
+#include "services/screenshot_share.hpp"
 #include "shop/box_state.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/form_pack.hpp"
@@ -163,6 +166,26 @@ plat::Json ToJson(const plat::PreferenceStore::StoredValue& value) {
 }
 
 
+// The outside services' scene objects: the leaderboard's sign-in button, rank text and settings
+// panel, and the result screen's SHARE button, which also shares a screenshot.
+void WireServices(plat::Scene& scene) {
+    GameServices* leaderboard = scene.find<GameServices>();
+    if (const FormGameOver* over = scene.find<FormGameOver>(); leaderboard && over) {
+        leaderboard->worldRank = over->txtRank;
+        if (plat::GameObject* signIn = scene.FindPath("Canvas/FormGameOver/obj_Data/btnSignIn")) leaderboard->SignInBtn = signIn->ref();
+    }
+    if (FormSetting* setting = scene.find<FormSetting>(); leaderboard && setting) leaderboard->settingPanel = setting->gameObject().ref();
+    Test* share = scene.find<Test>();
+    plat::GameObject* shareButton = scene.FindPath("Canvas/FormGameOver/obj_Data/btnShare");
+    plat::Button* button = shareButton ? shareButton->GetComponent<plat::Button>() : nullptr;
+    if (share && button) {
+        plat::Ref<Test> target = Handle(*share);
+        button->onClick.AddListener([target] {
+            if (Test* t = target.get()) t->ShareScreenshotWithText();
+        });
+    }
+}
+
 // The camera the playfield is seen through and the canvas every screen lies on.
 void BuildFrame(plat::Scene& scene, GameScene& out) {
     plat::GameObject& cameraObject = scene.CreateObject("Main Camera");
@@ -201,6 +224,8 @@ SceneHubs BuildHubs(plat::Scene& scene) {
     Make<GameServices>(scene, "GameServices");
     Make<CC_Sale>(scene, "CC_Sale");
     Make<Cloud_Analytics>(scene, "Cloud_Analytics");
+    Make<CC_Push>(scene, "CC_Push");
+    Make<Test>(scene, "Test");
     out.hub = &Make<GameManager>(scene, "GameManager");
     out.store = &Make<ConfigManager>(scene, "ConfigManager");
     plat::GameObject& data = scene.CreateObject("Data");
@@ -225,6 +250,7 @@ GameScene BuildGameScene(plat::Scene& scene) {
     BuildMatch(scene, out);
     WireHub(scene, *out.hub);
     LinkShopScreens(scene);
+    WireServices(scene);
 
     plat::Scene* where = &scene;
     out.dumpSections = {

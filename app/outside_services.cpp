@@ -7,11 +7,14 @@
 #include "platform/core/scene.hpp"
 #include "platform/services/cloud_messaging.hpp"
 #include "platform/services/device.hpp"
+#include "platform/services/leaderboard.hpp"
+#include "platform/services/reminders.hpp"
 #include "platform/services/remote_settings.hpp"
 #include "platform/services/service_addresses.hpp"
 #include "platform/services/service_settings.hpp"
 #include "screens/platform_names.hpp"
 #include "services/cc_interface.hpp"
+#include "services/game_services.hpp"
 #include "services/remote_tunables.hpp"
 
 namespace app {
@@ -29,6 +32,29 @@ plat::Json CatalogueState(const CC_Interface& hub) {
             {"promotedGame", hub.nameAppPush},
             {"promotedGameOffered", hub.PushEnable == 1}};
 }
+
+// The reminders and the leaderboard: their settings, and their dump sections.
+void ConfigurePeriphery(plat::Scene& scene, const plat::ServiceSettings& settings, StateDump& dump) {
+    scene.Extension<plat::ReminderScheduler>().Configure(settings);
+    scene.Extension<plat::LocalGameServices>().Configure(settings);
+    plat::Scene* where = &scene;
+    dump.Add("reminders", [where] {
+        plat::Json out = plat::Json::array();
+        for (const plat::PendingReminder& r : where->Extension<plat::ReminderScheduler>().Pending())
+            out.push_back({{"id", r.id}, {"title", r.title}, {"body", r.body}, {"next", r.next.ToString()},
+                           {"interval_seconds", r.intervalSeconds}, {"repeats", r.repeats}});
+        return out;
+    });
+    dump.Add("leaderboard", [where] {
+        const plat::LocalGameServices& services = where->Extension<plat::LocalGameServices>();
+        const GameServices* game = GameServices::current;
+        return plat::Json{{"configured", services.config().has_value()},
+                          {"signed_in", services.authenticated()},
+                          {"player", services.userId()},
+                          {"rank", game ? game->Rank : 0}};
+    });
+}
+
 } // namespace
 
 std::optional<plat::ServiceSettings> LoadServiceSettings(const std::string& file) {
@@ -47,6 +73,8 @@ void ConfigureServices(plat::Scene& scene, const plat::ServiceSettings& settings
         settings.Section("remote_settings"), BuiltInTunables(), dataDir / kRemoteSettingsCache));
     scene.Extension<plat::ServiceAddresses>().Configure(settings);
     scene.Extension<plat::CloudMessaging>().Configure(dataDir / kMessagingToken);
+
+    ConfigurePeriphery(scene, settings, dump);
 
     plat::Scene* where = &scene;
     const std::string origin = settings.origin();

@@ -5,7 +5,9 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/net/web_address.hpp"
 #include "platform/services/screen_capture.hpp"
+#include "platform/services/service_addresses.hpp"
 #include "platform/services/share.hpp"
 #include "platform/store/clock.hpp"
 #include "platform/store/data_folder.hpp"
@@ -18,7 +20,7 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
-// Polls for the file every `step` seconds, at most `limit` seconds; false (logged) when it never came.
+// How many polls `step` apart fit in `limit` seconds.
 int PollsFor(float limit, float step) { return static_cast<int>(limit / step + 0.5f); }
 
 void LogGaveUp(const std::string& path) {
@@ -28,7 +30,7 @@ void LogGaveUp(const std::string& path) {
 } // namespace
 
 std::string Test::ShareText(const std::string& storePageBase) {
-    return "Download Here :" + storePageBase + "/store/apps/details?id=" + kOtherGame;
+    return "Download Here :" + plat::ServiceAddresses::Join(storePageBase, kStorePagePath) + "?id=" + plat::EncodeQueryValue(kOtherGame);
 }
 
 std::string Test::DatedName(plat::DateTime now, const std::string& name) {
@@ -42,15 +44,19 @@ float Test::width() const { return static_cast<float>(plat::Screen::width()); }
 float Test::height() const { return static_cast<float>(plat::Screen::height()); }
 
 void Test::ShareScreenshotWithText() {
-    plat::ShareSheet& sheet = scene().Extension<plat::ShareSheet>();
-    const std::optional<std::string>& storePage = sheet.storePage();
+    const std::string storePage = scene().Extension<plat::ServiceAddresses>().storePage;
+    if (storePage.empty()) {
+        if (!idleLogged_) plat::Log::Info("share: no \"store_page\" address in the settings; sharing is off");
+        idleLogged_ = true;
+        return;
+    }
     const std::filesystem::path folder = plat::DataFolderPath();
-    if (!storePage || folder.empty()) return;
+    if (folder.empty()) return;
     const std::string path = (folder / ScreenshotName).string();
     std::error_code ec;
     if (Exists(path)) std::filesystem::remove(path, ec);
     scene().Extension<plat::ScreenCapture>().Request(path);
-    StartCoroutine(delayedShare(path, ShareText(*storePage)));
+    StartCoroutine(delayedShare(path, ShareText(storePage)));
 }
 
 plat::Routine Test::delayedShare(std::string path, std::string text) {

@@ -9,7 +9,7 @@
 // - the wait for the file is bounded: after kGiveUpSeconds without a file it is logged and
 //   nothing is shared;
 // - the dated screenshots are named dd-MM-yyyy_HH-mm-ss_<name> (no ':', which file systems refuse);
-// - with no store page in the settings, sharing stays idle (the share sheet logs it once).
+// - with no store page address in the settings ("store_page"), sharing stays idle (logged once).
 #include <string>
 
 #include "platform/core/behaviour.hpp"
@@ -34,9 +34,11 @@ public:
 
     // "Download Here :" and the other game's store page, no blank between.
     static std::string ShareText(const std::string& storePageBase);
+    static constexpr const char* kStorePagePath = "/store/apps/details";
     static std::string DatedName(plat::DateTime now, const std::string& name);
 
 private:
+    bool idleLogged_ = false;
     plat::Routine delayedShare(std::string path, std::string text);
     plat::Routine DelayedShare_Image(std::string path);
     void Share_Image(const std::string& path);

@@ -11,7 +11,8 @@ namespace {
 
 // Every top-level name of the settings file; each service that reads a section adds its name here.
 constexpr std::string_view kKnownNames[] = {"application_id", "region", "remote_settings", "ads",
-                                             "catalogue",      "messaging", "store_page"};
+                                             "catalogue",      "messaging", "store_page",
+                                             "reminders",      "leaderboard"};
 
 } // namespace
 

@@ -3,8 +3,6 @@
 #include <fstream>
 
 #include "platform/core/log.hpp"
-#include "platform/net/web_address.hpp"
-#include "platform/services/service_settings.hpp"
 #include "platform/store/data_folder.hpp"
 
 namespace plat {
@@ -24,27 +22,6 @@ bool WriteText(const std::filesystem::path& file, const std::string& text) {
 }
 
 } // namespace
-
-void ShareSheet::Configure(const ServiceSettings& settings) {
-    if (!settings.TopLevel().has("store_page")) return;
-    const SettingsSection section = settings.Section("store_page");
-    section.ReportUnknownKeys({"url"});
-    const std::optional<std::string> url = section.Text("url");
-    if (!url) return;
-    if (!IsWebAddress(*url)) {
-        section.BadValue("url", "an http or https address");
-        return;
-    }
-    std::string base = *url;
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    storePage_ = base;
-}
-
-const std::optional<std::string>& ShareSheet::storePage() {
-    if (!storePage_ && !idleLogged_) Log::Info("share: no \"store_page\" address in the settings; sharing is off");
-    idleLogged_ = true;
-    return storePage_;
-}
 
 std::filesystem::path ShareSheet::Folder() {
     const std::filesystem::path data = DataFolderPath();

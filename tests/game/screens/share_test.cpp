@@ -15,6 +15,7 @@
 #include "platform/render/display.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/services/screen_capture.hpp"
+#include "platform/services/service_addresses.hpp"
 #include "platform/services/share.hpp"
 #include "platform/ui/screen.hpp"
 #include "screens/form_game_over.hpp"
@@ -57,7 +58,7 @@ private:
 class Share : public ::testing::Test {
 protected:
     Share() {
-        world.scene().Extension<plat::ShareSheet>().SetStorePage(kStorePage);
+        world.scene().Extension<plat::ServiceAddresses>().storePage = kStorePage;
         share = &world.Create("Test").AddComponent<::Test>();
         world.Load();
         world.Step();
@@ -181,7 +182,7 @@ protected:
 TEST_F(ShareByClicks, TheResultScreensShareButtonPutsTheScreenshotInTheShareFolder) {
     plat::PlayerPrefs::SetInt("TutorialStep", 25);
     plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
-    scene().Extension<plat::ShareSheet>().SetStorePage(kStorePage);
+    scene().Extension<plat::ServiceAddresses>().storePage = kStorePage;
     app::GameScene game = app::BuildGameScene(scene());
     OffscreenWriter writer(scene());
     world.Load();
