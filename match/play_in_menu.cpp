@@ -32,8 +32,9 @@ void PlayInMenu::Update() {
     const plat::Camera* camera = cam.get();
     if (!camera) return;
     hit = plat::Physics2D::Raycast(scene(), *camera, point, "", layerMask);
-    if (!hit || hit.collider->gameObject().tag != kHitTag) return;
-    Shoot();
+    const bool onBackground = hit && hit.collider->gameObject().tag == kHitTag;
+    hit.collider = nullptr; // the point is kept; no pointer to a collider outlives the frame
+    if (onBackground) Shoot();
 }
 
 bool PlayInMenu::MenuOpen() const {

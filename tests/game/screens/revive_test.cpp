@@ -14,6 +14,8 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/form_coundown_return_game.hpp"
+#include "screens/form_download.hpp"
+#include "screens/form_rate.hpp"
 #include "screens/form_game_over.hpp"
 #include "screens/form_save_me.hpp"
 #include "screens/form_tutorial.hpp"
@@ -124,6 +126,33 @@ TEST(ReviveOffer, TheCountDownRunsTenSecondsThenTheMatchEnds) {
     w.Advance(1.05);
     EXPECT_TRUE(w.Get<FormGameOver>().isOpened) << "the match ends 1 s later";
     EXPECT_FALSE(w.countdown().isOpened);
+}
+
+TEST(ReviveOffer, WhenTimeRunsOutAPromptThatOpensTakesOverTheEnd) {
+    struct Case {
+        const char* what;
+        int matchesPlayed;
+        int pushEnable;
+        bool rate, download; // the prompt that opens at the time-out
+    };
+    const Case cases[] = {
+        {"no prompt", 1, 0, false, false},
+        {"the rate prompt (the fourth match)", 4, 1, true, false},
+        {"the download prompt (the third match)", 3, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReviveWorld w;
+        w.OpenOffer();
+        w.store().SetMatchPlayed(c.matchesPlayed);
+        w.services().PushEnable = c.pushEnable;
+        w.Advance(10.05);
+        ASSERT_FALSE(w.offer().isOpened);
+        EXPECT_EQ(w.hub().formRate->isOpened, c.rate);
+        EXPECT_EQ(w.hub().formDownload->isOpened, c.download);
+        w.Advance(1.05);
+        EXPECT_EQ(w.Get<FormGameOver>().isOpened, !c.rate && !c.download) << "a prompt's own close ends the match";
+    }
 }
 
 TEST(ReviveOffer, TheDeclineActsFromSevenOn) {
