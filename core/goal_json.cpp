@@ -24,6 +24,29 @@ std::string TextOf(const plat::Json& row, std::string_view name) { return Text(M
 
 int IntOf(const plat::Json& row, std::string_view name) { return Core::Util::Utils::GetInt(TextOf(row, name)); }
 
+int IntOrZero(const plat::Json& row, std::string_view name) {
+    const plat::Json* member = plat::JsonMember(row, name);
+    return member ? Core::Util::Utils::GetInt(Text(*member)) : 0;
+}
+
+float FloatOrZero(const plat::Json& row, std::string_view name) {
+    const plat::Json* member = plat::JsonMember(row, name);
+    return member ? Core::Util::Utils::GetFloat(Text(*member)) : 0.f;
+}
+
+const plat::Json* IndexedElement(const plat::Json& parent, std::string_view member, int index, std::string_view what) {
+    const plat::Json* list = plat::JsonMember(parent, member);
+    if (list == nullptr || !list->is_array()) {
+        plat::Log::Error(what, ": no list \"", member, "\"");
+        return nullptr;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= list->size()) {
+        plat::Log::Error(what, ": \"", member, "\" has no element ", index, " (it holds ", list->size(), ")");
+        return nullptr;
+    }
+    return &(*list)[static_cast<size_t>(index)];
+}
+
 int StoredFlag(std::string_view prefix, int position, const plat::Json& row, std::string_view member) {
     return plat::PlayerPrefs::GetInt(StoredKeys::PatternKey(prefix, position), IntOf(row, member));
 }

@@ -46,6 +46,13 @@ template <class Row>
 std::vector<std::shared_ptr<Row>> LoadRows(const std::string& jsonString, std::string_view rootMember,
                                            const std::function<std::shared_ptr<Row>(const plat::Json&, int)>& readRow);
 
+// The element `index` of the array under `member` of `parent`, or null with one log line naming
+// `what` when the member is missing, not an array, or too short.
+const plat::Json* IndexedElement(const plat::Json& parent, std::string_view member, int index, std::string_view what);
+// The lenient number of a member's text form; 0 when the member is missing.
+int IntOrZero(const plat::Json& row, std::string_view name);
+float FloatOrZero(const plat::Json& row, std::string_view name);
+
 // The array under the root member, or null with a log line.
 const plat::Json* RootArray(const std::optional<plat::Json>& doc, std::string_view rootMember);
 void LogLoadError(std::string_view rootMember, std::string_view problem);

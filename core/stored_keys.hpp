@@ -112,6 +112,12 @@ inline const std::string OldGlass = "Glass";
 inline const std::string OldAcc = "Acc";
 inline const std::string OldHat = "Hat";
 
+// Kept by code the game carries but does not run: the refill timer shows its count-down only while
+// the sale flag is non-zero (an int, default 0); a VIP mission's success flag is the prefix, the VIP
+// id, "_" and the mission id (1 once met).
+inline const std::string SaleTransBlaze = "sale_trans_blaze_id_";
+inline const std::string VipMissionSuccess = "mission_success_";
+
 // A pattern key: the prefix followed directly by the decimal digits of n ("PriceGuns_ID_" and 12
 // give "PriceGuns_ID_12"), no leading zeros and no separator beyond what the prefix ends in.
 inline std::string PatternKey(std::string_view prefix, int n) {
