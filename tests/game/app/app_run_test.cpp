@@ -412,4 +412,22 @@ TEST_F(AppRun, RemoteTunablesComeFromTheAddressAndFromTheCacheWhenItFails) {
     EXPECT_EQ(server.Hits("/tunables"), 2);
 }
 
+TEST_F(AppRun, TheMessagingTokenIsKeptInTheDataFolderAndNeverReachesTheLog) {
+    testing_support::LoopbackServer server;
+    server.Serve("/info.html", 500, "try later");
+    Write("services.json", R"({"messaging": {"url": ")" + server.Url("") + R"("}})");
+    const Outcome o = Run("--headless --seconds 10 --config services.json");
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::string token = ReadAll(dir / "data" / "messaging_token");
+    ASSERT_GT(token.size(), 20u);
+    EXPECT_NE(o.err.find("Error: "), std::string::npos) << o.err;
+    const std::string log = ReadAll(dir / "data" / "game.log");
+    EXPECT_NE(log.find("messaging: received a registration token"), std::string::npos);
+    for (const std::string& text : {o.err, o.out, log}) {
+        EXPECT_EQ(text.find(token), std::string::npos);
+        EXPECT_EQ(text.find(token.substr(token.size() - 12)), std::string::npos);
+        EXPECT_EQ(text.find("fbKey"), std::string::npos);
+    }
+}
+
 } // namespace
