@@ -1,4 +1,4 @@
-// The world through the orthographic camera: sprites and figures, back to front by sortingOrder,
+// The world through the orthographic camera: sprites, figures and lines, back to front by sortingOrder,
 // ties in scene order. Objects under a canvas belong to the UI and are not drawn here.
 #include <algorithm>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "platform/render/frame_context.hpp"
 #include "platform/ui/camera.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/line_renderer.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/ui/sprite_renderer.hpp"
 
@@ -19,6 +20,7 @@ struct WorldItem {
     int sequence = 0;
     SpriteRenderer* sprite = nullptr;
     SkeletonAnimation* figure = nullptr;
+    LineRenderer* line = nullptr;
 };
 
 void Collect(GameObject& object, std::vector<WorldItem>& out) {
@@ -30,6 +32,8 @@ void Collect(GameObject& object, std::vector<WorldItem>& out) {
             out.push_back({s->sortingOrder, static_cast<int>(out.size()), s, nullptr});
         else if (auto* f = dynamic_cast<SkeletonAnimation*>(c.get()))
             out.push_back({f->sortingOrder, static_cast<int>(out.size()), nullptr, f});
+        else if (auto* l = dynamic_cast<LineRenderer*>(c.get()))
+            out.push_back({l->sortingOrder, static_cast<int>(out.size()), nullptr, nullptr, l});
     }
     for (GameObject* child : object.children()) Collect(*child, out);
 }
@@ -58,6 +62,16 @@ void DrawSprite(FrameContext& frame, const Camera& camera, SpriteRenderer& sprit
     ++frame.stats.sprites;
 }
 
+void DrawLine(FrameContext& frame, const Camera& camera, const LineRenderer& line) {
+    if (line.startColor.a <= 0 || line.positionCount() < 2) return;
+    auto toPixel = [&](Vec3 world) { return frame.ScreenToPixel(camera.WorldToScreenPoint(world)); };
+    const Vec3 first = line.WorldPosition(0);
+    const float width = (line.startWidth + line.endWidth) * 0.5f;
+    const float thickness = Length(toPixel(first + Vec3(width, 0)) - toPixel(first));
+    for (int i = 1; i < line.positionCount(); ++i)
+        frame.painter.Line(toPixel(line.WorldPosition(i - 1)), toPixel(line.WorldPosition(i)), thickness, line.startColor);
+}
+
 void DrawWorldFigure(FrameContext& frame, const Camera& camera, SkeletonAnimation& figure) {
     const Transform& t = figure.transform();
     auto toPixel = [&](Vec2 p) {
@@ -76,6 +90,7 @@ void DrawWorld(FrameContext& frame, Scene& scene, const Camera& camera) {
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
     for (const WorldItem& item : items) {
         if (item.sprite) DrawSprite(frame, camera, *item.sprite);
+        else if (item.line) DrawLine(frame, camera, *item.line);
         else DrawWorldFigure(frame, camera, *item.figure);
     }
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/camera.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/line_renderer.hpp"
 #include "platform/ui/mask.hpp"
 #include "platform/ui/runtime_sprites.hpp"
 #include "platform/ui/screen.hpp"
@@ -137,6 +138,21 @@ TEST_F(RenderScene, ButtonWithLabelImageAndStickFigure) {
     EXPECT_EQ(stats.figures, 1);
     EXPECT_EQ(stats.texts, 1);
     EXPECT_EQ(stats.images, 2);
+}
+
+TEST_F(RenderScene, WorldLinesThroughTheCameraAtTheirWidth) {
+    auto& line = world.Create("Line").AddComponent<plat::LineRenderer>();
+    line.SetPositionCount(2);
+    line.SetPosition(0, {-1, 0, 0});
+    line.SetPosition(1, {1, 0, 0});
+    line.startWidth = line.endWidth = 0.5f;
+    line.startColor = line.endColor = {0, 0, 0, 1};
+    const plat::Capture frame = Frame();
+    // World x -1..1 and y -0.25..0.25 -> pixels x 284..356, rows 171..189.
+    EXPECT_TRUE(Near(frame.At(320, 180), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(frame.At(290, 174), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(frame.At(320, 165), ToRgba(kSky))) << "no wider than its width";
+    EXPECT_TRUE(Near(frame.At(370, 180), ToRgba(kSky))) << "no longer than its points";
 }
 
 TEST_F(RenderScene, WorldSpritesThroughTheCameraBySortingOrder) {
