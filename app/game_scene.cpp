@@ -52,6 +52,8 @@
 #include "screens/screen_content.hpp"
 #include "screens/screen_lookup.hpp"
 #include "screens/tutorial_steps.hpp"
+#include "platform/services/local_ad_network.hpp"
+#include "services/cc_ad.hpp"
 #include "services/cc_interface.hpp"
 #include "services/cc_sale.hpp"
 #include "services/cloud_analytics.hpp"
@@ -200,6 +202,8 @@ void BuildFrame(plat::Scene& scene, GameScene& out) {
 
 void TakeHubs(const SceneHubs& hubs, GameScene& out) {
     out.services = hubs.services;
+    out.ads = hubs.ads;
+    out.adNetwork = hubs.adNetwork;
     out.hub = hubs.hub;
     out.store = hubs.store;
 }
@@ -221,6 +225,13 @@ void BuildMatch(plat::Scene& scene, GameScene& out) {
 SceneHubs BuildHubs(plat::Scene& scene) {
     SceneHubs out;
     out.services = &Make<CC_Interface>(scene, "CC_Interface");
+    out.adNetwork = &Make<plat::LocalAdNetwork>(scene, "AdNetwork");
+    out.ads = &Make<CC_Ad>(scene, "CC_Ad");
+    out.ads->network = out.adNetwork->Handle();
+    if (const auto* configured = scene.FindExtension<plat::SceneAdSettings>()) {
+        out.adNetwork->settings = configured->settings;
+        out.ads->appKey_android = configured->settings.appKey;
+    }
     Make<GameServices>(scene, "GameServices");
     Make<CC_Sale>(scene, "CC_Sale");
     Make<Cloud_Analytics>(scene, "Cloud_Analytics");

@@ -22,9 +22,11 @@
 namespace plat {
 class Camera;
 class GameObject;
+class LocalAdNetwork;
 class Scene;
 } // namespace plat
 
+class CC_Ad;
 class CC_Interface;
 class ConfigManager;
 class GameController;
@@ -35,6 +37,8 @@ namespace app {
 // The objects of the game-state part of the scene, which every scene of the game holds.
 struct SceneHubs {
     CC_Interface* services = nullptr;
+    CC_Ad* ads = nullptr;
+    plat::LocalAdNetwork* adNetwork = nullptr;
     GameManager* hub = nullptr;
     ConfigManager* store = nullptr;
 };
@@ -45,6 +49,8 @@ struct GameScene {
     GameManager* hub = nullptr;
     ConfigManager* store = nullptr;
     CC_Interface* services = nullptr;
+    CC_Ad* ads = nullptr;
+    plat::LocalAdNetwork* adNetwork = nullptr;
     GameController* controller = nullptr;
     plat::GameObject* loadingCover = nullptr; // null in a partial scene
     MatchScene match;

@@ -5,6 +5,7 @@
 
 #include "app/readable_text.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/services/ad_settings.hpp"
 #include "platform/services/cloud_messaging.hpp"
 #include "platform/services/device.hpp"
 #include "platform/services/leaderboard.hpp"
@@ -13,6 +14,7 @@
 #include "platform/services/service_addresses.hpp"
 #include "platform/services/service_settings.hpp"
 #include "screens/platform_names.hpp"
+#include "services/cc_ad.hpp"
 #include "services/cc_interface.hpp"
 #include "services/game_services.hpp"
 #include "services/remote_tunables.hpp"
@@ -73,6 +75,7 @@ void ConfigureServices(plat::Scene& scene, const plat::ServiceSettings& settings
         settings.Section("remote_settings"), BuiltInTunables(), dataDir / kRemoteSettingsCache));
     scene.Extension<plat::ServiceAddresses>().Configure(settings);
     scene.Extension<plat::CloudMessaging>().Configure(dataDir / kMessagingToken);
+    scene.Extension<plat::SceneAdSettings>().settings = plat::ParseAdSettings(settings.Section("ads"));
 
     ConfigurePeriphery(scene, settings, dump);
 
@@ -89,6 +92,8 @@ void ConfigureServices(plat::Scene& scene, const plat::ServiceSettings& settings
                                   {"source", remote.originName()}};
         if (const CC_Interface* hub = CC_Interface::Current) out["tunables"] = TunablesInForce(*hub);
         if (const CC_Interface* hub = CC_Interface::Current) out["catalogue"] = CatalogueState(*hub);
+        if (const CC_Ad* ads = CC_Ad::Current) out["ads"] = ads->State();
+        if (const CC_Interface* hub = CC_Interface::Current) out["last_reward_id"] = hub->RewardId;
         return out;
     });
 }

@@ -36,6 +36,8 @@ inline const std::string Session7 = "Logsession7";
 inline const std::string Session10 = "Logsession10";
 inline const std::string Session15 = "Logsession15";
 inline const std::string Session20 = "Logsession20";
+// Read by the advertising service at creation (default 0); nothing writes it.
+inline const std::string NumbIntersAds = "numbIntersAds";
 
 // Bundle packs' cosmetic count-down ends (packed date text, "0" or absent: none) and the coin
 // store's free-video cool-down ends (date-time text, "" when none).

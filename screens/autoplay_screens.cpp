@@ -1,5 +1,7 @@
 #include "screens/autoplay_screens.hpp"
 
+#include <algorithm>
+
 #include "core/config_manager.hpp"
 #include "match/enemy_in_menu.hpp"
 #include "match/autoplay.hpp"
@@ -10,8 +12,11 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/click_path.hpp"
 #include "platform/ui/input.hpp"
+#include "platform/services/local_ad_network.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "screens/form_base.hpp"
+#include "screens/form_game_over.hpp"
+#include "screens/form_select_map.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_lucky_wheel.hpp"
 #include "screens/form_menu.hpp"
@@ -23,6 +28,7 @@
 #include "shop/form_open_box.hpp"
 #include "shop/form_shop.hpp"
 #include "shop/item_shop.hpp"
+#include "services/cc_ad.hpp"
 #include "shop/popup_buy_costume.hpp"
 #include "shop/popup_show_special.hpp"
 
@@ -35,6 +41,11 @@ constexpr const char* kBossVideoClose = "Canvas/PopupWatchVideo/panel/btnClose";
 constexpr int kBossArrivals = 3;       // every third arrival on the menu waits for a boss
 constexpr float kBossWaitSeconds = 5;  // the first boss walks in 3 s after the menu opens
 constexpr int kMissionPressesPerVisit = 12;
+// Map selection: the random choice (its last button), Play; the result screen's video offer.
+constexpr int kRandomMapId = 8;
+constexpr const char* kRandomMapButton = "Canvas/FormSelectMap/Maps/btnMap8";
+constexpr const char* kMapPlayButton = "Canvas/FormSelectMap/btnPlay";
+constexpr const char* kDoubleCoinsButton = "Canvas/FormGameOver/btnClickInChar";
 // The result screen's sequence: results at 1 s, then the prompts and offers 0.3 s later.
 constexpr float kResultSequenceSeconds = 1.3f;
 } // namespace
@@ -42,12 +53,22 @@ constexpr float kResultSequenceSeconds = 1.3f;
 void ScreensAutoplay::Update() {
     // One tap at a time: the last one (this player's or the match's) is pressed and released first.
     if (scene().Extension<plat::InputSystem>().pendingEvents() > 0) return;
+    // An advertisement covers the game: a video this player asked for is watched to its end (its
+    // reward comes with it); any other one is closed after a look.
+    if (AdvertShowing()) {
+        advertFor_ += plat::Time::unscaledDeltaTime();
+        if (!watchingVideo_ && advertFor_ >= thinkSeconds && Click(plat::LocalAdNetwork::kCloseButtonPath)) advertFor_ = 0;
+        return;
+    }
+    advertFor_ = 0;
+    watchingVideo_ = false;
     const std::vector<std::string> forms = OpenForms(Forms());
     const std::string top = forms.empty() ? std::string() : forms.back();
     if (top != top_) {
         top_ = top;
         onTopFor_ = 0;
         if (top != "FormSelectMap") mapPicked_ = false;
+        if (top == "FormSelectMap") ++mapVisits_;
         if (top == "FormMenu" && backFromGoal_) backFromGoal_ = false;
         else if (top == "FormMenu") wantShop_ = ++menuArrivals_ % 2 == 0;
         if (top == "FormShop" && shopRow_.empty()) shopStage_ = 0; // a new visit (back from the buy popup goes on)
@@ -74,8 +95,13 @@ bool ScreensAutoplay::PressScreenButton(const std::string& form) {
     const std::string path = ScreenButton(form);
     if (path.empty() || !Click(path)) return false;
     onTopFor_ = 0; // the next press waits as long again
+    const bool video = path == kDoubleCoinsButton || (form == "FormSelectMap" && path != kRandomMapButton && path != kMapPlayButton);
+    if (video) {
+        watchingVideo_ = true;
+        ++videosAsked;
+    }
     if (form == "FormSelectMap") mapPicked_ = true;
-    if (form == "FormGameOver") ++resultsLeft_;
+    if (form == "FormGameOver" && !video) ++resultsLeft_;
     if (form == "FormMission") ++missionPresses_;
     if (path.rfind(kBossPath, 0) == 0) {
         ++bossShots;
@@ -116,8 +142,13 @@ std::string ScreensAutoplay::ScreenButton(const std::string& top) {
         return canBuy ? "Canvas/PopupBuyCostume/panel/btnBuyInShop" : "Canvas/PopupBuyCostume/panel/btnX";
     }
     if (top == "FormSelectGun") return "Canvas/FormSelectGun/btnPlay";
-    if (top == "FormSelectMap")
-        return mapPicked_ ? "Canvas/FormSelectMap/btnPlay" : "Canvas/FormSelectMap/Maps/btnMap8"; // the random choice
+    if (top == "FormSelectMap") {
+        if (mapPicked_) return kMapPlayButton;
+        // Every other visit, a locked map's unlock video; else the random choice.
+        if (mapVisits_ % 2 == 0)
+            if (std::string locked = LockedMapButton(); !locked.empty()) return locked;
+        return kRandomMapButton;
+    }
     if (top == "FormDailyReward") {
         // Claims today's cell first; once it is taken (and its effect has played), goes back.
         const FormDailyReward* daily = Screens::Find<FormDailyReward>(scene());
@@ -132,11 +163,28 @@ std::string ScreensAutoplay::ScreenButton(const std::string& top) {
     if (top == "FormGameOver") {
         // After the whole result sequence, which may open a prompt or an offer over the screen.
         if (onTopFor_ < kResultSequenceSeconds + thinkSeconds) return {};
+        // The double-coins offer's video whenever it is offered.
+        const FormGameOver* over = Screens::Find<FormGameOver>(scene());
+        if (over && over->btnClickInChar && over->btnClickInChar->gameObject().activeInHierarchy()) return kDoubleCoinsButton;
         return resultsLeft_ % 2 == 0 ? "Canvas/FormGameOver/obj_Data/btnPlayAgain" : "Canvas/FormGameOver/obj_Data/btnMenu";
     }
     // Screens that open over the road (the tutorial, prompts and offers, the login reward's video
     // offer, whose button declines it) are left by their one button.
     return "Canvas/" + top + "/btnClose";
+}
+
+bool ScreensAutoplay::AdvertShowing() const {
+    const CC_Ad* ads = CC_Ad::Current;
+    return ads && ads->IsShowing();
+}
+
+std::string ScreensAutoplay::LockedMapButton() {
+    const FormSelectMap* map = Screens::Find<FormSelectMap>(scene());
+    if (!map) return {};
+    for (int id = 1; id < kRandomMapId; ++id)
+        if (std::find(map->lstMapOpen.begin(), map->lstMapOpen.end(), id) == map->lstMapOpen.end())
+            return "Canvas/FormSelectMap/Maps/btnMap" + std::to_string(id);
+    return {};
 }
 
 bool ScreensAutoplay::FreeBoxes() const {

@@ -9,7 +9,9 @@
 // popup's buy, then back), now and then takes the lucky wheel's free spin and the missions
 // screen's claims, every third time on the menu waits a few seconds for a menu boss and shoots it
 // (closing the boss's video offer when it opens), and on the result screen plays again or goes back to the menu, in
-// turn. It presses on the screen opened last; when another screen covers that
+// turn. It watches rewarded videos now and then, each to its end: the result screen's double
+// coins whenever offered, and on every other visit of map selection a locked map's unlock video;
+// an interstitial it closes after a look. It presses on the screen opened last; when another screen covers that
 // one's button, on the one below. During a match it leaves the playfield to the match autoplayer
 // (match/autoplay.hpp), which shoots the enemies; misses and the enemies' shots end the match.
 #include <cstdint>
@@ -33,6 +35,7 @@ public:
     int boxVisits = 0;  // visits of the box screen to open free boxes
     int goalVisits = 0; // visits of the lucky wheel (for its free spin) and the missions screen (for its claims)
     int bossShots = 0;  // menu bosses shot
+    int videosAsked = 0; // rewarded videos asked for (the double-coins offer, a locked map's unlock)
 
     void Update() override;
 
@@ -66,6 +69,12 @@ private:
     int missionPresses_ = 0; // presses on this visit of the missions screen (claims out of view are left)
     // Queues a tap on the element at `path` when a tap would reach it; false otherwise.
     bool Click(const std::string& path);
+    bool AdvertShowing() const;
+    // The first locked map's button on map selection (its unlock video), or none.
+    std::string LockedMapButton();
+    bool watchingVideo_ = false; // the advertisement showing is a video this player asked for
+    float advertFor_ = 0;        // seconds the advertisement has been showing
+    int mapVisits_ = 0;          // times map selection came on top
 
     std::vector<FormBase*> Forms(); // the scene's forms (found once: screens are never made at run time)
 

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "core/config_manager.hpp"
 #include "core/stored_keys.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
@@ -10,6 +11,7 @@
 #include "platform/services/url_opener.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/text.hpp"
+#include "services/cc_ad.hpp"
 #include "services/remote_tunables.hpp"
 
 CC_Interface::CC_Interface() {
@@ -48,11 +50,20 @@ void CC_Interface::LogEventCustom(const std::string& item_name) {
 
 void CC_Interface::ShowVideoAd(int id) {
     RewardId = id;
-    videoRequests.push_back(id);
-    plat::Log::Info("rewarded video requested (video reward id ", id, "); no advertising service yet");
+    if (CC_Ad* ads = CC_Ad::Current) ads->ShowRewardedVideo();
 }
 
 void CC_Interface::ShowInterstitialAd() {
-    ++interstitialRequests;
-    plat::Log::Info("interstitial requested; no advertising service yet");
+    if (CC_Ad* ads = CC_Ad::Current) ads->ShowInterstitial();
+}
+
+bool CC_Interface::IsVideoShowing() const {
+    const CC_Ad* ads = CC_Ad::Current;
+    return ads && ads->IsShowing();
+}
+
+void CC_Interface::HandlerCloseVideo() {
+    if (!isSuccessWatchVideo) return;
+    isSuccessWatchVideo = false;
+    if (ConfigManager* store = ConfigManager::instance) store->RewardSuccessVideo(RewardId);
 }

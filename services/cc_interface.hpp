@@ -9,7 +9,8 @@
 // Nothing is stored, checked or announced; the next reader sees the new value. Floats become ints
 // only through the one saturating conversion (in the service's typed int read).
 //
-// The advert requests are still the placeholder's: logged and recorded, a video never completes.
+// Advert requests go to the advertising service (CC_Ad); a watched video comes back through
+// HandlerCloseVideo to the game-state store's video grant.
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
     // Other state the screens read.
     int ItemId = 0;
     int RewardId = 0; // video reward id of the last ShowVideoAd
+    bool isSuccessWatchVideo = false; // a watched video waits to be granted
     float propo_sale = 0;
     int saleEnable = 0;
     // Whether the promoted-game prompt may show (1), read by the match's download check.
@@ -69,12 +71,20 @@ public:
 
     // The analytics hook: sends nothing and writes the log line "disable".
     void LogEventCustom(const std::string& item_name);
-    // Keeps `id` as RewardId and asks for a rewarded video (logged; it never completes here).
+    // Keeps `id` as RewardId (whether or not a video can show), then asks the advertising
+    // service for a rewarded video. The caller learns of success only through the grant.
     void ShowVideoAd(int id);
-    // Asks for an interstitial (logged).
+    // Asks the advertising service for an interstitial.
     void ShowInterstitialAd();
     // The grant routing: grants the offer whose id is in ItemId (offer_routing.cpp).
     void PurchaseSuccsseCallBack();
+    // A watched video waiting (isSuccessWatchVideo): clears the flag and grants RewardId through
+    // ConfigManager::RewardSuccessVideo. Otherwise nothing.
+    void HandlerCloseVideo();
+    // Entry points nothing calls: a watched-video report (sets isSuccessWatchVideo) and a failed
+    // one (does nothing).
+    void OnRewardAdcallback() { isSuccessWatchVideo = true; }
+    void OnFailedAdVideo() {}
     // Cross-promotion (cc_interface_more_games.cpp; the catalogue comes from CC_Sale). Links
     // and icon addresses open or download only when they are web addresses.
     // The more-games icon rotation on `img`: 20 rounds 5 s apart, one rotation at a time.
@@ -88,14 +98,11 @@ public:
     // The rate flow: this game's page in the store ("store_page" address).
     void RateInApp();
 
-    // A video advert covers the game (set by tests; the stand-in never shows one).
-    bool IsVideoShowing() const { return videoShowing; }
-    bool videoShowing = false;
+    // An advertisement covers the game now (the advertising network's showing state).
+    bool IsVideoShowing() const;
 
     // What the stand-in was called with, for tests.
     std::vector<std::string> loggedEvents;
-    std::vector<int> videoRequests;
-    int interstitialRequests = 0;
     int rateRequests = 0, downloadClicks = 0;
 
 private:

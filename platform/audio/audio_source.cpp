@@ -15,7 +15,12 @@ Micros Now() { return Time::UnscaledNowMicros(); }
 Micros LengthMicros(const AudioClip& c) { return SecondsToMicros(static_cast<double>(c.length)); }
 } // namespace
 
-void AudioSource::Awake() { AudioSystem::Of(scene()).Register(*this); }
+void AudioSource::Awake() {
+    system_ = &AudioSystem::Of(scene());
+    system_->Register(*this);
+}
+
+bool AudioSource::Silent() const { return mute || (system_ && system_->muted()); }
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
@@ -46,7 +51,7 @@ void AudioSource::Play() {
     startedAt_ = Now();
     voice_ = output.Play(playing_, OutputVolume(), loop);
     appliedVolume_ = OutputVolume();
-    AudioSystem::Of(scene()).Record({playing_->name, name(), Time::time(), volume_, false, mute});
+    AudioSystem::Of(scene()).Record({playing_->name, name(), Time::time(), volume_, false, Silent()});
 }
 
 void AudioSource::Stop() {
@@ -86,7 +91,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& shot, floa
     const Micros now = Now();
     std::erase_if(shots_, [now](const Shot& s) { return s.endsAt <= now; });
     shots_.push_back({now + LengthMicros(*shot), AudioOutput::Instance().Play(shot, OutputVolume(scale), false)});
-    AudioSystem::Of(scene()).Record({shot->name, name(), Time::time(), volume_ * scale, true, mute});
+    AudioSystem::Of(scene()).Record({shot->name, name(), Time::time(), volume_ * scale, true, Silent()});
 }
 
 Micros AudioSource::Elapsed(Micros now) const { return (paused_ ? pausedAt_ : now) - startedAt_; }

@@ -14,6 +14,8 @@
 
 namespace plat {
 
+class AudioSystem;
+
 class AudioSource : public Behaviour {
 public:
     std::shared_ptr<const AudioClip> clip;
@@ -47,7 +49,8 @@ private:
     friend class AudioSystem;
     bool ClipSounding(Micros now) const;
     Micros Elapsed(Micros now) const;
-    float OutputVolume(float scale = 1) const { return mute ? 0.0f : volume_ * scale; }
+    bool Silent() const; // its own mute or the scene's
+    float OutputVolume(float scale = 1) const { return Silent() ? 0.0f : volume_ * scale; }
     void SyncOutput(); // mute and volume changes made to the fields reach the device
 
     struct Shot {
@@ -55,6 +58,7 @@ private:
         AudioOutput::Voice voice;
     };
 
+    AudioSystem* system_ = nullptr; // set in Awake
     float volume_ = 1;
     std::shared_ptr<const AudioClip> playing_; // the clip Play started
     bool paused_ = false;

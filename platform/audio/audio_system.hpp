@@ -31,6 +31,11 @@ public:
     // How many plays of this clip the history holds.
     int CountPlays(const std::string& clipName) const;
 
+    // Silences every source of the scene while set (an advertisement covers the game): sources
+    // keep playing silently, and what starts meanwhile is recorded as muted.
+    void SetMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
+
 private:
     friend class AudioSource;
     void Record(AudioPlayRecord record);
@@ -40,6 +45,7 @@ private:
 
     std::vector<AudioPlayRecord> history_;
     std::vector<AudioSource*> sources_;
+    bool muted_ = false;
 };
 
 } // namespace plat

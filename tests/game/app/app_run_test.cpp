@@ -127,7 +127,8 @@ TEST_F(AppRun, TheStateDumpShowsTheBoxesOwnedAndOpened) {
 TEST_F(AppRun, AFirstRunIsLedThroughTheWholeTutorialByClicksWithoutSkip) {
     // Pages are continued, highlights pressed; in the match the intro enemy is shot (whichever
     // position holds it), then empty positions are tapped: at that step the third miss ends the
-    // match. The lesson comes back on the result screen and in the shop, then ends on the menu.
+    // match; the game over's interstitial is closed. The lesson comes back on the result screen and
+    // in the shop, then ends on the menu.
     Write("first_run.txt",
         "4.5 click Canvas/FormTutorial/imgFrame/btnClick\n"
         "5.0 click Canvas/FormTutorial/imgFrame/btnClick\n"
@@ -145,6 +146,7 @@ TEST_F(AppRun, AFirstRunIsLedThroughTheWholeTutorialByClicksWithoutSkip) {
         "12.2 click Canvas/FormGamePlay/Targets/btnPos1\n"
         "12.4 click Canvas/FormGamePlay/Targets/btnPos2\n"
         "12.6 click Canvas/FormGamePlay/Targets/btnPos3\n"
+        "21.5 click AdCard/btnClose\n"
         "22.0 click Canvas/FormTutorial/imgFrame/btnClick\n"
         "22.5 click Canvas/FormTutorial/btCostumeInGameover\n"
         "23.8 click Canvas/FormTutorial/imgFrame/btnClick\n"

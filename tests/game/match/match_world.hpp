@@ -50,8 +50,8 @@ public:
         Enemy* e = enemy(p);
         return e ? e->skeletonAni->AnimationState().CurrentAnimationName(0) : std::string();
     }
-    // Interstitials asked of the service hub (through the screen hub's ShowAds).
-    int Interstitials() { return CC_Interface::Current->interstitialRequests; }
+    // Interstitials asked for through the screen hub's ShowAds.
+    int Interstitials() { return hub().adsRequested; }
     int ClipPlays(const std::string& clip) { return plat::AudioSystem::Of(scene()).CountPlays(clip); }
     const std::vector<plat::AudioPlayRecord>& AudioHistory() { return plat::AudioSystem::Of(scene()).History(); }
     size_t SpawnedEnemies() {

@@ -17,6 +17,7 @@
 #include "screens/item_gift.hpp"
 #include "screens/popup_infor.hpp"
 #include "screens/popup_more_gift_day.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
 
 namespace {
@@ -216,13 +217,13 @@ TEST(DailyGiftVideo, DayTwoWithFactorThreeAsksWatchingPaysThreeTimesOrDeclinedOn
         w.Advance(0.5);
         if (c.watch) {
             ASSERT_TRUE(w.Click("Canvas/PopupMoreGiftDay/panel/btnOk"));
-            EXPECT_EQ(w.services().videoRequests, std::vector<int>{10});
+            EXPECT_EQ(ads_test::ShownVideo(w.scene()), 10);
             EXPECT_EQ(w.store().Coin(), coins) << "a video not completed pays nothing";
             EXPECT_TRUE(offer.isOpened);
             w.daily().SuccessVideoToBonusGift(); // what the grant of video 10 calls
         } else {
             ASSERT_TRUE(w.Click("Canvas/PopupMoreGiftDay/btnClose"));
-            EXPECT_TRUE(w.services().videoRequests.empty());
+            EXPECT_EQ(ads_test::ShownVideo(w.scene()), -1);
         }
         EXPECT_FALSE(offer.isOpened);
         EXPECT_EQ(w.store().Coin() - coins, c.coins);

@@ -24,6 +24,7 @@
 #include "services/game_services.hpp"
 #include "shop/form_pack.hpp"
 #include "shop/form_select_pack.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
 
 namespace {
@@ -143,7 +144,8 @@ TEST(DoubleCoins, TheOfferShowsOnItsRandomGameOverCountAndDrawsTheNextOne) {
             EXPECT_EQ(over.indexRdMatchShowX2, 5);
             EXPECT_EQ(over.charItem->skeletonCharacter->AnimationState().CurrentAnimationName(0), "Idle2");
             ASSERT_TRUE(w.Click("Canvas/FormGameOver/btnClickInChar"));
-            EXPECT_EQ(w.services().videoRequests.back(), FormGameOver::kVideoDoubleCoins);
+            EXPECT_EQ(ads_test::ShownVideo(w.scene()), FormGameOver::kVideoDoubleCoins);
+            ASSERT_TRUE(w.Click(ads_test::kCloseButton));
         }
         EXPECT_EQ(over.countMatchAutox2Coin, countAfter[i]);
         w.Advance(0.4);
@@ -301,7 +303,7 @@ TEST(ResultExits, PlayAgainRestartsAtOnceOnTheSameMap) {
     w.Advance(1.5);
     EXPECT_FALSE(w.game.loadingCover->activeSelf());
     EXPECT_FALSE(w.over().isOpened);
-    EXPECT_EQ(w.services().interstitialRequests, 0) << "playing again asks for no interstitial";
+    EXPECT_EQ(w.hub().adsRequested, 0) << "playing again asks for no interstitial";
 }
 
 struct LeaveCase {
@@ -319,7 +321,7 @@ TEST(ResultExits, BackToTheMenuWithTheLeaveScreenInterstitialRule) {
         w.Open(10, 0);
         w.Advance(1.4);
         ASSERT_TRUE(w.Click("Canvas/FormGameOver/obj_Data/btnMenu"));
-        EXPECT_EQ(w.services().interstitialRequests, c.interstitial ? 1 : 0);
+        EXPECT_EQ(w.hub().adsRequested, c.interstitial ? 1 : 0);
         EXPECT_EQ(w.over().countMatchShowAds, c.interstitial ? 0 : c.countMatchShowAds);
         EXPECT_TRUE(w.hub().bg->activeSelf());
         w.Advance(w.over().timeMoveOut + 0.05);
@@ -338,7 +340,7 @@ TEST(ResultExits, BackToTheShopAsksForAnInterstitialOnlyAfterTutorialStepSevente
         w.Open(10, 0);
         w.Advance(1.4);
         ASSERT_TRUE(w.Click("Canvas/FormGameOver/obj_Data/btnShop"));
-        EXPECT_EQ(w.services().interstitialRequests, c.interstitial ? 1 : 0);
+        EXPECT_EQ(w.hub().adsRequested, c.interstitial ? 1 : 0);
         w.Advance(w.over().timeMoveOut + 0.05);
         // The shop lesson of steps 13 to 20 comes over the shop.
         const bool lesson = c.tutorialStep <= 20;

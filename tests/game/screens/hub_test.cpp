@@ -33,6 +33,7 @@
 #include "shop/form_select_pack.hpp"
 #include "shop/form_shop.hpp"
 #include "shop/form_shop_coin.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/game_world.hpp"
 
 namespace screens_test {
@@ -343,14 +344,15 @@ TEST_F(HubTest, LeavingAnOverlayOverTheOpenMenuLeavesTheMenuAsItIs) {
     }
 }
 
-TEST_F(HubTest, InterstitialsAreAskedForUntilAdRemovalIsStored) {
-    CC_Interface& services = *game.game().services;
-    const int before = services.interstitialRequests;
+TEST_F(HubTest, InterstitialsShowUntilAdRemovalIsStored) {
+    using Showing = plat::LocalAdNetwork::Showing;
     hub.ShowAds();
-    EXPECT_EQ(services.interstitialRequests, before + 1);
+    EXPECT_EQ(ads_test::Showing(game.scene()), Showing::Interstitial);
+    ASSERT_TRUE(game.Click(ads_test::kCloseButton));
+    game.Step(2); // the next interstitial loads
     game.world().prefs().SetInt("RemoveAdsForever", 1);
     hub.ShowAds();
-    EXPECT_EQ(services.interstitialRequests, before + 1);
+    EXPECT_EQ(ads_test::Showing(game.scene()), Showing::None);
 }
 
 TEST_F(HubTest, LeavingTheResultScreenThroughTheHub) {

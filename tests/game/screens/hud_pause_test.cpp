@@ -154,7 +154,7 @@ TEST(Pause, HomeQuitsToTheMenuAndDropsTheMatchCoins) {
     EXPECT_FALSE(w.hud().isOpened);
     EXPECT_TRUE(w.Get<FormMenu>().isOpened);
     EXPECT_TRUE(w.hub().bg->activeSelf());
-    EXPECT_EQ(w.services().interstitialRequests, 1);
+    EXPECT_EQ(w.hub().adsRequested, 1);
     w.Advance(0.4);
     EXPECT_EQ(w.store().Coin(), coins) << "nothing is paid";
     EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormMenu"}));

@@ -23,6 +23,7 @@
 #include "screens/wheel_content.hpp"
 #include "shop/item_catalogue.hpp"
 #include "shop/popup_not_enough.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
 
 namespace {
@@ -399,7 +400,7 @@ TEST(WheelRounds, TheVideoButtonAsksTheServiceHubForVideoThree) {
     WheelWorld w(-100, 3600);
     w.OpenWheel();
     ASSERT_TRUE(w.Click("Canvas/FormLuckyWheel/panel/btnVSpin"));
-    EXPECT_EQ(w.services().videoRequests, std::vector<int>{3});
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), 3);
     EXPECT_FALSE(w.rounds().spinning) << "a video that is not completed starts no round";
 }
 

@@ -13,6 +13,7 @@
 #include "screens/form_select_map.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/popup_unlock_map.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
 
 namespace {
@@ -55,12 +56,13 @@ TEST(MapSelection, TappingAnUnlockedMapSelectsItAndALockedOneAsksForTheVideo) {
     ASSERT_TRUE(w.Click(w.MapButton(2)));
     EXPECT_EQ(w.map().idMap, 2);
     EXPECT_EQ(w.FrameParent(), &w.map().lstTransMap[2]->gameObject());
-    EXPECT_TRUE(w.services().videoRequests.empty());
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), -1);
 
     ASSERT_TRUE(w.Click(w.MapButton(5)));
     EXPECT_EQ(w.map().idMap, 2) << "a locked map is not selected";
     EXPECT_EQ(w.map().idSelectUnlock, 5);
-    EXPECT_EQ(w.services().videoRequests, (std::vector<int>{8}));
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), 8);
+    ASSERT_TRUE(w.Click(ads_test::kCloseButton)); // closed early: no unlock
 
     ASSERT_TRUE(w.Click(w.MapButton(8)));
     EXPECT_EQ(w.map().idMap, 8) << "the random choice is always there";
@@ -187,7 +189,8 @@ TEST(UnlockPopup, MapVariantUnlessTheCallerAsksForTheWeaponOne) {
     EXPECT_FALSE(popup.btnUnlockWeapon->gameObject().activeSelf());
     EXPECT_EQ(popup.txtTitle->text, "WATCH VIDEO \n TO UNLOCK THIS MAP");
     ASSERT_TRUE(w.Click("Canvas/PopupUnlockMap/panel/btnUnlockMap"));
-    EXPECT_EQ(w.services().videoRequests, (std::vector<int>{8}));
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), 8);
+    ASSERT_TRUE(w.Click(ads_test::kCloseButton));
     popup.Close();
 
     popup.isUnlockWeapon = true;
@@ -196,7 +199,8 @@ TEST(UnlockPopup, MapVariantUnlessTheCallerAsksForTheWeaponOne) {
     EXPECT_TRUE(popup.btnUnlockWeapon->gameObject().activeSelf());
     EXPECT_EQ(popup.txtTitle->text, "WATCH VIDEO \n TO UNLOCK THIS WEAPON");
     ASSERT_TRUE(w.Click("Canvas/PopupUnlockMap/panel/btnUnlockWeapon"));
-    EXPECT_EQ(w.services().videoRequests, (std::vector<int>{8, 9}));
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), 9);
+    ASSERT_TRUE(w.Click(ads_test::kCloseButton));
     ASSERT_TRUE(w.Click("Canvas/PopupUnlockMap/panel/btnClose"));
     EXPECT_FALSE(popup.isOpened);
     EXPECT_FALSE(popup.isUnlockWeapon);

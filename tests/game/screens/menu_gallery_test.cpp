@@ -22,6 +22,7 @@
 #include "screens/form_menu.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/popup_watch_video.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
 
 namespace {
@@ -198,7 +199,7 @@ TEST(MenuBossKill, TheDrawDecidesTheReward) {
         ASSERT_TRUE(boss.txtCoin);
         EXPECT_EQ(boss.txtCoin->text, c.text);
         EXPECT_EQ(w.Get<PopupWatchVideo>().isOpened, c.popup);
-        EXPECT_EQ(w.services().videoRequests, c.video ? std::vector<int>{5} : std::vector<int>{});
+        EXPECT_EQ(ads_test::ShownVideo(w.scene()), c.video ? 5 : -1);
         EXPECT_EQ(w.ClipPlays(kShotClip), shots + (c.popup || c.video ? 0 : 1));
         EXPECT_EQ(boss.gameObject().Child(0)->activeSelf(), c.boss == 0 && c.rd == 6 && !c.popup && !c.video)
             << "the video offers hide the gold marker; a coin kill leaves it";

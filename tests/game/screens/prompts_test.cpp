@@ -15,6 +15,7 @@
 #include "screens/form_rate.hpp"
 #include "screens/popup_gift.hpp"
 #include "shop/form_shop_coin.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
 
 namespace {
@@ -123,6 +124,7 @@ TEST(DownloadPrompt, PaysOncePerPromotedGameAndOpensOnlyWebLinks) {
     EXPECT_FALSE(w.download().isOpened);
     w.Advance(0.55);
     EXPECT_TRUE(w.ResultOpen());
+    ASSERT_TRUE(w.Click(ads_test::kCloseButton)) << "the result comes with the game over's interstitial";
 
     // The same game offered again (its catalogue cleared "push"): the link opens, nothing is paid.
     w.Get<FormGameOver>().Close();

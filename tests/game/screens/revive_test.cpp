@@ -21,6 +21,7 @@
 #include "screens/form_tutorial.hpp"
 #include "shop/form_shop_coin.hpp"
 #include "shop/popup_not_enough.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
 
 namespace {
@@ -71,12 +72,7 @@ public:
         ASSERT_TRUE(offer().isOpened);
     }
     bool PlayerShown() { return gc().skeletonChar->gameObject().activeSelf(); }
-    // The video advert's life: it covers the game, then its reward arrives (or not).
-    void VideoShows(bool showing) { services().videoShowing = showing; }
-    void VideoCompletes() {
-        VideoShows(false);
-        store().RewardSuccessVideo(FormSaveMe::kVideoRevive);
-    }
+    plat::LocalAdNetwork& ads() { return ads_test::Network(scene()); }
 };
 
 TEST(ReviveOffer, EachOpeningRaisesThePriceByTheTunable) {
@@ -237,13 +233,13 @@ TEST(ReviveOffer, TheVideoHoldsTheCountWhileItShowsAndRevives) {
     w.OpenOffer();
     w.Advance(8.5);
     ASSERT_EQ(w.Seconds(), "1");
+    w.ads().settings.videoSeconds = 31; // longer than the time left
     ASSERT_TRUE(w.Click("Canvas/FormSaveMe/btnVideo"));
-    EXPECT_EQ(w.services().videoRequests, std::vector<int>{4});
-    w.VideoShows(true);
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), FormSaveMe::kVideoRevive);
     w.Advance(30);
     EXPECT_TRUE(w.offer().isOpened) << "a video longer than the time left does not end the offer";
     EXPECT_EQ(w.Seconds(), "1");
-    w.VideoCompletes();
+    w.Advance(1.05); // the video ends; its grant comes in the next frame
     EXPECT_TRUE(w.countdown().isOpened);
     EXPECT_FALSE(w.offer().isOpened);
     w.Advance(6);
@@ -262,14 +258,17 @@ TEST(ReviveOffer, AVideoThatCompletesAfterTheOfferEndedRevivesNobody) {
         ReviveWorld w;
         w.OpenOffer();
         w.Advance(8.5);
+        w.ads().settings.fill = false; // no advert shows, so nothing holds the count
         ASSERT_TRUE(w.Click("Canvas/FormSaveMe/btnVideo"));
         if (c.decline) {
             ASSERT_TRUE(w.Click("Canvas/FormSaveMe/btnClose"));
         }
-        w.Advance(2); // the advert has not shown yet, so nothing holds the count
+        w.Advance(2);
         ASSERT_FALSE(w.offer().isOpened);
         const int revives = w.store().TimesRevive();
-        w.VideoCompletes();
+        w.ads().Raise({plat::AdEventKind::VideoRewarded, {}, {}}); // the network's late reward
+        w.Step(2);
+        EXPECT_EQ(w.store().TimesWatchVideo(), 1) << "granted, for the revive id";
         EXPECT_FALSE(w.countdown().isOpened);
         EXPECT_EQ(w.store().TimesRevive(), revives);
         w.Advance(5);

@@ -19,6 +19,7 @@
 #include "screens/form_menu.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_select_map.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
 
 namespace {
@@ -74,6 +75,9 @@ struct Road : RoadWorld {
         for (int i = 0; i < 3000 && !Get<FormGameOver>().isOpened; ++i) Step();
         ASSERT_TRUE(Get<FormGameOver>().isOpened) << "an enemy's shot ends the match";
         EXPECT_FALSE(IsOpen("FormGamePlay")) << "the HUD closes with the end";
+        ASSERT_EQ(ads_test::Showing(scene()), plat::LocalAdNetwork::Showing::Interstitial)
+            << "the game over's interstitial covers the result screen";
+        ASSERT_TRUE(Click(ads_test::kCloseButton));
         Advance(1.4);
     }
 };
@@ -161,7 +165,7 @@ TEST(Road, TheAutoplayerPlaysTheRoadThroughTheScreens) {
     RoadWorld w;
     ScreensAutoplay& player = AddScreensAutoplay(w.scene());
     MatchAutoplay& shooter = AddMatchAutoplay(w.scene(), 7);
-    w.Advance(120);
+    w.Advance(150); // the road with its interstitials and a video or two
     auto count = [&](const std::string& action) {
         return std::count(player.actions.begin(), player.actions.end(), action);
     };
@@ -176,6 +180,9 @@ TEST(Road, TheAutoplayerPlaysTheRoadThroughTheScreens) {
     EXPECT_GE(count("click Canvas/FormGameOver/obj_Data/btnMenu"), 1);
     EXPECT_GE(w.store().MatchPlayed(), 3) << "misses and the enemies' shots end the matches";
     EXPECT_GE(player.shopVisits, 1) << "now and then the shop between matches";
+    EXPECT_GE(player.videosAsked, 1) << "now and then a rewarded video";
+    EXPECT_EQ(w.store().TimesWatchVideo(), player.videosAsked) << "each watched to its end and granted";
+    EXPECT_GE(count("click AdCard/btnClose"), 1) << "the game overs' interstitials closed";
     EXPECT_GE(count("click Canvas/PopupBuyCostume/panel/btnBuyInShop"), 1);
     EXPECT_GE(w.store().TimesBuyItems(), 1) << "an affordable item bought";
     EXPECT_GT(plat::PlayerPrefs::GetInt("keyHightScore", 0), 0);

@@ -25,6 +25,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/game_world.hpp"
 
 namespace shop_test {
@@ -64,7 +65,8 @@ public:
     }
     std::string CountLabel() { return shop().txt_CountItem->text; }
     int Plays(const std::string& clip) { return plat::AudioSystem::Of(scene()).CountPlays(clip); }
-    int LastVideo() { return services().videoRequests.empty() ? -1 : services().videoRequests.back(); }
+    // The video reward id of the rewarded video showing, or -1.
+    int LastVideo() { return ads_test::ShownVideo(scene()); }
 
 private:
     static Saved WithDefaults(Saved saved) {

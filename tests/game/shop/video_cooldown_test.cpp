@@ -42,12 +42,12 @@ TEST(VideoCooldown, NoVideoIsAskedForWhileTheBadgeShows) {
     w.OpenShop();
     w.shop().WatchVideoToEarnCoin(0);
     EXPECT_EQ(w.LastVideo(), 0);
-    const size_t asked = w.services().videoRequests.size();
+    ASSERT_TRUE(w.Click(ads_test::kCloseButton)); // closed before its end: no grant
     w.shop().SetTimeWatchVideo(); // what the grant of the free-coins video calls
     w.Advance(0.05);
     EXPECT_TRUE(w.shop().cooldown.badge->activeSelf());
     w.shop().WatchVideoToEarnCoin(0);
-    EXPECT_EQ(w.services().videoRequests.size(), asked);
+    EXPECT_EQ(w.LastVideo(), -1) << "no video while the badge shows";
     EXPECT_EQ(plat::DateTime::Parse(plat::PlayerPrefs::GetString("Watchedvideo_ShopCostume"))->Ticks(),
               w.world().clock().Now().AddSeconds(60).Ticks())
         << "the end moment is stored, 60 s from the trusted clock's now";
@@ -81,7 +81,7 @@ TEST(VideoCooldown, TheGunScreenCountsItsOwnUnderItsOwnKey) {
     EXPECT_EQ(w.guns().cooldown.label->text, "01:29");
     EXPECT_EQ(w.shop().cooldown.countdown, 0);
     w.guns().WatchVideoToEarnCoin(0);
-    EXPECT_TRUE(w.services().videoRequests.empty());
+    EXPECT_EQ(w.LastVideo(), -1);
     w.guns().cooldown.countdown = 0;
     w.Advance(0.05);
     w.guns().WatchVideoToEarnCoin(0);
