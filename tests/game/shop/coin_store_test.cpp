@@ -24,6 +24,7 @@
 #include "shop/popup_gift_pack.hpp"
 #include "core/utils.hpp"
 #include "shop/popup_not_enough.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
 #include "tests/support/screen_classes.hpp"
 
@@ -130,7 +131,7 @@ TEST(CoinStore, AStoredCoolDownInThePastOrUnreadableMeansNoneAndIsClearedAtOpeni
         EXPECT_FALSE(w.shop().coinCooldown.badge->activeSelf());
         EXPECT_EQ(Prefs::GetString("Watchedvideo_Shop", "x"), "");
         ASSERT_TRUE(w.Click(std::string(kCoins) + "videoCoin/btnVideo"));
-        EXPECT_EQ(w.services().videoRequests.back(), 0) << "the video is free to ask for";
+        EXPECT_EQ(ads_test::ShownVideo(w.scene()), 0) << "the video is free to ask for";
     }
 }
 
@@ -138,21 +139,23 @@ TEST(CoinStore, TheFreeVideoButtonsAskForNothingWhileTheirBadgeShows) {
     StoreWorld w;
     w.OpenFromMenu();
     ASSERT_TRUE(w.Click(std::string(kCoins) + "videoCoin/btnVideo"));
-    EXPECT_EQ(w.services().videoRequests, (std::vector<int>{0}));
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), 0);
+    ASSERT_TRUE(w.Click(ads_test::kCloseButton)); // closed before its end: nothing granted
     w.shop().SetTimeVideoCoin();
     w.Step();
     ASSERT_TRUE(w.Click(std::string(kCoins) + "videoCoin/btnVideo"));
-    EXPECT_EQ(w.services().videoRequests, (std::vector<int>{0})) << "no request during the coin cool-down";
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), -1) << "no request during the coin cool-down";
     ASSERT_TRUE(w.Click("Canvas/FormShopCoin/Tabs/btnGems"));
     ASSERT_TRUE(w.Click(std::string(kGems) + "videoGem/btnVideo"));
-    EXPECT_EQ(w.services().videoRequests, (std::vector<int>{0, 1})) << "the gem video has its own cool-down";
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), 1) << "the gem video has its own cool-down";
+    ASSERT_TRUE(w.Click(ads_test::kCloseButton));
     w.shop().SetTimeVideoGem();
     w.Step();
     ASSERT_TRUE(w.Click(std::string(kGems) + "videoGem/btnVideo"));
-    EXPECT_EQ(w.services().videoRequests.size(), 2u);
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), -1);
     w.Advance(61);
     ASSERT_TRUE(w.Click(std::string(kGems) + "videoGem/btnVideo"));
-    EXPECT_EQ(w.services().videoRequests, (std::vector<int>{0, 1, 1})) << "after the 60 s cool-down";
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), 1) << "after the 60 s cool-down";
 }
 
 TEST(CoinStore, OffersShowByTheirStoredFlags) {

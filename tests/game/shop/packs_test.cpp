@@ -29,6 +29,7 @@
 #include "shop/popup_gift_pack.hpp"
 #include "shop/popup_not_enough.hpp"
 #include "shop/shop_coin_content.hpp"
+#include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
 
 namespace shop_test {
@@ -342,6 +343,7 @@ TEST(PackRoad, AThirdGameOverOffersAPackWhosePickerLeadsBackToTheResultScreenThe
     ASSERT_TRUE(w.Click(w.PositionButton(w.StandingEnemy()))) << "the intro enemy starts the match";
     for (int i = 0; i < 6000 && !w.hub().formGameOver->isOpened; ++i) w.Step();
     ASSERT_TRUE(w.hub().formGameOver->isOpened) << "the enemies end the match";
+    ASSERT_TRUE(w.Click(ads_test::kCloseButton)) << "the game over's interstitial";
     w.Walk(1.7);
     ASSERT_TRUE(w.pack().isOpened) << "the third game over offers the starter pack";
     EXPECT_TRUE(w.pack().isOffTab);
