@@ -14,6 +14,13 @@ GameObject& Instantiate(Scene& scene, const Template& t, Vec3 position, float ro
     return object;
 }
 
+void TemplateLibrary::Register(std::string path, Template t) { templates_[std::move(path)] = std::move(t); }
+
+const Template* TemplateLibrary::Find(std::string_view path) const {
+    const auto it = templates_.find(path);
+    return it != templates_.end() && it->second ? &it->second : nullptr;
+}
+
 GameObject& InstantiateIn(Scene& scene, const Template& t, GameObject* parent) {
     scene.BeginConstruction();
     GameObject& object = t.build(scene);

@@ -24,11 +24,56 @@ std::optional<std::string> RegionOfLocale(std::string_view locale) {
     return RegionCode(country);
 }
 
-std::optional<std::string> RegionFromEnvironment(const EnvironmentLookup& lookup) {
+namespace {
+// The locale as the C library picks it: the first of LC_ALL, LC_MESSAGES and LANG that is set.
+const char* LocaleOf(const EnvironmentLookup& lookup) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = lookup(name);
-        if (value != nullptr && *value != '\0') return RegionOfLocale(value);
+        if (value != nullptr && *value != '\0') return value;
     }
+    return nullptr;
+}
+
+struct LanguageCodes {
+    const char* two;
+    const char* three;
+};
+// The languages the game names, with their three-letter codes.
+constexpr LanguageCodes kLanguages[] = {
+    {"ar", "ara"}, {"bg", "bul"}, {"ca", "cat"}, {"cs", "ces"}, {"da", "dan"}, {"de", "deu"}, {"el", "ell"},
+    {"en", "eng"}, {"es", "spa"}, {"fi", "fin"}, {"fr", "fra"}, {"he", "heb"}, {"hi", "hin"}, {"hr", "hrv"},
+    {"hu", "hun"}, {"id", "ind"}, {"it", "ita"}, {"ja", "jpn"}, {"ko", "kor"}, {"lt", "lit"}, {"lv", "lav"},
+    {"nl", "nld"}, {"no", "nor"}, {"pl", "pol"}, {"pt", "por"}, {"ro", "ron"}, {"ru", "rus"}, {"sk", "slk"},
+    {"sl", "slv"}, {"sr", "srp"}, {"sv", "swe"}, {"th", "tha"}, {"tl", "tgl"}, {"tr", "tur"}, {"uk", "ukr"},
+    {"vi", "vie"}, {"zh", "zho"},
+};
+} // namespace
+
+std::optional<std::string> RegionFromEnvironment(const EnvironmentLookup& lookup) {
+    const char* locale = LocaleOf(lookup);
+    return locale ? RegionOfLocale(locale) : std::nullopt;
+}
+
+std::optional<std::string> LanguageOfLocale(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language.size() < 2 || language.size() > 3) return std::nullopt;
+    std::string code;
+    for (const char c : language) {
+        if (c >= 'A' && c <= 'Z') code.push_back(static_cast<char>(c - 'A' + 'a'));
+        else if (c >= 'a' && c <= 'z') code.push_back(c);
+        else return std::nullopt;
+    }
+    return code;
+}
+
+std::optional<std::string> LanguageFromEnvironment(const EnvironmentLookup& lookup) {
+    const char* locale = LocaleOf(lookup);
+    return locale ? LanguageOfLocale(locale) : std::nullopt;
+}
+
+std::optional<std::string> Iso3Language(std::string_view twoLetter) {
+    for (const LanguageCodes& codes : kLanguages)
+        if (twoLetter == codes.two) return std::string(codes.three);
     return std::nullopt;
 }
 

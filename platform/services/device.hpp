@@ -24,6 +24,14 @@ std::optional<std::string> RegionOfLocale(std::string_view locale);
 using EnvironmentLookup = std::function<const char*(const char*)>;
 std::optional<std::string> RegionFromEnvironment(const EnvironmentLookup& lookup);
 
+// The language of a locale name: "vi_VN.UTF-8" gives "vi" (lower case); "C", "POSIX" and names
+// whose language is not two or three ASCII letters give none.
+std::optional<std::string> LanguageOfLocale(std::string_view locale);
+// The language of the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
+std::optional<std::string> LanguageFromEnvironment(const EnvironmentLookup& lookup);
+// The three-letter code (ISO 639-2/T) of a two-letter language code we know; none otherwise.
+std::optional<std::string> Iso3Language(std::string_view twoLetter);
+
 class Device {
 public:
     explicit Device(Scene&) {}

@@ -1,5 +1,7 @@
 #include "platform/ui/camera.hpp"
 
+#include <cmath>
+
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/ui/screen.hpp"
@@ -7,7 +9,14 @@
 
 namespace plat {
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect() const {
+    if (aspectOverride_ > 0) return aspectOverride_;
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+
+void Camera::SetAspect(float aspect) {
+    if (aspect > 0 && std::isfinite(aspect)) aspectOverride_ = aspect;
+}
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 eye = gameObject().transform().position();

@@ -11,8 +11,13 @@ public:
     float orthographicSize = 5; // half the view height in world units
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
 
-    // Screen width over height.
+    // Screen width over height, unless an aspect was set: then that one (the view keeps
+    // filling the screen, stretched).
     float aspect() const;
+    // A positive, finite aspect; anything else is ignored.
+    void SetAspect(float aspect);
+    // Back to the screen's aspect.
+    void ResetAspect() { aspectOverride_ = 0; }
     // Half the view width in world units.
     float halfWidth() const { return orthographicSize * aspect(); }
 
@@ -26,6 +31,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    float aspectOverride_ = 0; // 0: the screen's
 };
 
 } // namespace plat

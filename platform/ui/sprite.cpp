@@ -29,6 +29,16 @@ bool Sprites::Has(std::string_view name) {
     return Table().find(name) != Table().end();
 }
 
+std::vector<SpriteInfo> Sprites::Under(std::string_view folder) {
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    std::lock_guard lock(Mutex());
+    std::vector<SpriteInfo> out;
+    for (auto it = Table().lower_bound(prefix); it != Table().end() && it->first.starts_with(prefix); ++it)
+        out.push_back(it->second);
+    return out;
+}
+
 void Sprites::Register(SpriteInfo info) {
     std::lock_guard lock(Mutex());
     std::string key = info.name;

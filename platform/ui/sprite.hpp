@@ -3,6 +3,7 @@
 // otherwise a look made up from its name; unknown names get a default size.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -20,6 +21,8 @@ class Sprites {
 public:
     static SpriteInfo Get(std::string_view name);
     static bool Has(std::string_view name);
+    // The known sprites whose names lie under a folder ("icons" holds "icons/coin"), by name.
+    static std::vector<SpriteInfo> Under(std::string_view folder);
     // Replaces an earlier entry of the same name.
     static void Register(SpriteInfo info);
     static void Clear();
