@@ -11,7 +11,13 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/convert.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/template.hpp"
+#include "platform/net/http_client.hpp"
+#include "platform/ui/screen.hpp"
+#include "platform/ui/text.hpp"
 
 namespace Core::Util {
 namespace {
@@ -202,6 +208,65 @@ float Utils::Get360Angle(float angle) {
 
 float Utils::Get2DRotationToward(plat::Vec2 targetPos, plat::Vec2 fromPos) {
     return std::atan2(targetPos.y - fromPos.y, targetPos.x - fromPos.x) * Rad2Deg;
+}
+
+void Utils::SetText(plat::GameObject* obj, const std::string& txt) {
+    plat::GameObject* first = obj ? obj->Child(0) : nullptr;
+    if (plat::Text* text = first ? first->GetComponent<plat::Text>() : nullptr) text->text = txt;
+}
+
+plat::SpriteInfo Utils::LoadSprite(std::string_view pathName) { return plat::Sprites::Get(pathName); }
+
+std::vector<plat::SpriteInfo> Utils::LoadListSprite(std::string_view path) { return plat::Sprites::Under(path); }
+
+plat::GameObject* Utils::CreateObjectFromResource(std::string_view path, plat::Vec3 pos) {
+    plat::Scene* scene = plat::Scene::Current();
+    const plat::TemplateLibrary* library = scene ? scene->FindExtension<plat::TemplateLibrary>() : nullptr;
+    const plat::Template* found = library ? library->Find(path) : nullptr;
+    if (found == nullptr) {
+        plat::Log::Error("CreateObjectFromResource: no object at '", path, "'");
+        return nullptr;
+    }
+    return &plat::Instantiate(*scene, *found, pos);
+}
+
+plat::GameObject* Utils::CreateObjectFromResource(const plat::Template& obj, float x, float y) {
+    plat::Scene* scene = plat::Scene::Current();
+    if (scene == nullptr || !obj) {
+        plat::Log::Error("CreateObjectFromResource: no scene or no template");
+        return nullptr;
+    }
+    return &plat::Instantiate(*scene, obj, {x, y, 0});
+}
+
+plat::Routine Utils::InsObject(float t, plat::Template obj, plat::Vec3 point, float time) {
+    co_await plat::Wait(t);
+    plat::GameObject* copy = CreateObjectFromResource(obj, point.x, point.y);
+    if (copy == nullptr) co_return;
+    copy->transform().SetPosition(point);
+    const plat::Ref<plat::GameObject> made = copy->ref();
+    co_await plat::Wait(time);
+    if (plat::GameObject* still = made.get()) still->scene().Destroy(*still);
+}
+
+float Utils::ResizeWidth(float width) { return width * static_cast<float>(plat::Screen::width()) / 800.f; }
+
+float Utils::ResizeHeight(float height) { return height * static_cast<float>(plat::Screen::height()) / 480.f; }
+
+void Utils::SetReSizeFont(plat::Text& guiText) {
+    const float factor = static_cast<float>(plat::Screen::width() / 800) * 0.5f;
+    guiText.fontSize = plat::SaturatingToInt(std::floor(static_cast<float>(guiText.fontSize) * factor));
+}
+
+void Utils::IsConnection(plat::HttpClient& client, const std::string& address, std::function<void(bool)> done) {
+    plat::HttpRequest request;
+    request.url = address;
+    request.connectTimeoutSeconds = 5;
+    request.totalTimeoutSeconds = 10;
+    request.maxBytes = 1u << 20;
+    client.Get(std::move(request), [done = std::move(done)](const plat::HttpResponse& response) {
+        if (done) done(response.ok());
+    });
 }
 
 void Utils::SetActiveObject(plat::GameObject* obj, bool isActive) {

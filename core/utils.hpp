@@ -2,15 +2,23 @@
 // The core framework's small helpers: lenient parsing, number formatting, random picks,
 // angles and a few text and scene helpers.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/core/routine.hpp"
+#include "platform/ui/sprite.hpp"
 
 namespace plat {
 class GameObject;
+class HttpClient;
+class Text;
 class Transform;
+struct SpriteInfo;
+struct Template;
 } // namespace plat
 
 namespace Core::Util {
@@ -65,7 +73,30 @@ public:
     static float Get360Angle(float angle);
     static float Get2DRotationToward(plat::Vec2 targetPos, plat::Vec2 fromPos);
 
+    // Sets the text of the object's first child, when it has one with a text.
+    static void SetText(plat::GameObject* obj, const std::string& txt);
     static void SetActiveObject(plat::GameObject* obj, bool isActive);
+    // A sprite by resource path (one the renderer draws from its name when no file has it), and
+    // the sprites under a folder.
+    static plat::SpriteInfo LoadSprite(std::string_view pathName);
+    static std::vector<plat::SpriteInfo> LoadListSprite(std::string_view path);
+    // A copy of the template registered at `path` in the current scene, at `pos`; null (logged)
+    // when there is none.
+    static plat::GameObject* CreateObjectFromResource(std::string_view path, plat::Vec3 pos);
+    // A copy of a template at (x, y, 0), unrotated.
+    static plat::GameObject* CreateObjectFromResource(const plat::Template& obj, float x, float y);
+    // A routine (start it on the owner that should carry it): waits t seconds, makes a copy of
+    // obj at point, unrotated, and destroys that copy `time` seconds later. The copy goes with
+    // the routine: an owner that goes inactive first leaves it in place.
+    static plat::Routine InsObject(float t, plat::Template obj, plat::Vec3 point, float time);
+    // width x screen width / 800; height x screen height / 480.
+    static float ResizeWidth(float width);
+    static float ResizeHeight(float height);
+    // Font size x (screen width / 800, rounded down, x 0.5), rounded down.
+    static void SetReSizeFont(plat::Text& guiText);
+    // Whether `address` answers with a page (a 2xx status), told in a later frame. The game
+    // configures no address: an empty one answers false.
+    static void IsConnection(plat::HttpClient& client, const std::string& address, std::function<void(bool)> done);
     static void SetParent(plat::GameObject* child, plat::GameObject* parent);
     static void Parent(plat::GameObject* objParent, plat::GameObject* objChild);
 
