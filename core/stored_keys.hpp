@@ -120,6 +120,20 @@ inline const std::string OldHat = "Hat";
 inline const std::string SaleTransBlaze = "sale_trans_blaze_id_";
 inline const std::string VipMissionSuccess = "mission_success_";
 
+// The maker's framework settings (Core::Model::DataManager; nothing in play reads them):
+// booleans as "True" / "False" texts, ints, and prefixes of an id.
+inline const std::string FrameworkSound = "SOUND";
+inline const std::string FrameworkMusic = "MUSIC";
+inline const std::string FrameworkVibrate = "VIBRATE";
+inline const std::string FrameworkBackMenu = "BACK_MENU";
+inline const std::string FrameworkCurrentLevel = "CURRENT_LEVEL";
+inline const std::string FrameworkGameLevel = "GameLevel";
+inline const std::string FrameworkFishSum = "FishSum";
+inline const std::string FrameworkUnlockLevel = "UNLOCK_LEVEL";
+inline const std::string FrameworkSkill = "Skill";
+inline const std::string FrameworkCharacterLevel = "characterlevel";
+inline const std::string FrameworkUnlockTrans = "charUnlockTrans";
+
 // A pattern key: the prefix followed directly by the decimal digits of n ("PriceGuns_ID_" and 12
 // give "PriceGuns_ID_12"), no leading zeros and no separator beyond what the prefix ends in.
 inline std::string PatternKey(std::string_view prefix, int n) {
