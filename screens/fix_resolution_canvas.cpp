@@ -9,6 +9,10 @@
 
 void FixResolutionCanvas::Awake() { setWindowAspectRatio(); }
 
+void FixResolutionCanvas::Update() {
+    if (plat::Screen::width() != measuredWidth_ || plat::Screen::height() != measuredHeight_) setWindowAspectRatio();
+}
+
 const float* FixResolutionCanvas::WeightFor(const std::string& ratioText) const {
     const struct {
         const char* text;
@@ -27,6 +31,8 @@ void FixResolutionCanvas::setWindowAspectRatio() {
     const plat::Camera* camera = MainCam ? MainCam.get() : plat::Camera::main();
     const float aspect = camera ? camera->aspect()
                                 : static_cast<float>(plat::Screen::width()) / static_cast<float>(plat::Screen::height());
+    measuredWidth_ = plat::Screen::width();
+    measuredHeight_ = plat::Screen::height();
     screenRatio = SetAspectRatio::RatioText(aspect);
     if (const float* weight = WeightFor(screenRatio))
         if (auto* scaler = GetComponent<plat::CanvasScaler>()) scaler->matchWidthOrHeight = *weight;
