@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/preference_store.hpp"
+#include "platform/ui/ui_builders.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/tutorial_steps.hpp"
 #include "tests/support/world.hpp"
@@ -34,7 +35,7 @@ TEST(TutorialSteps, AdvanceMovesOnlyFromItsStepAndStoresUnlessKeptInMemory) {
     };
     for (const Case& c : cases) {
         World w;
-        FormTutorial& tutorial = FormTutorial::Build(w.scene(), nullptr);
+        FormTutorial& tutorial = FormTutorial::Build(w.scene(), &plat::ui::MakeCanvas(w.scene()));
         w.Load();
         tutorial.idTut = c.before;
         FormTutorial* moved = TutorialSteps::Advance(w.scene(), c.from, c.to, c.save);
