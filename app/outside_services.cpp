@@ -13,6 +13,7 @@
 #include "platform/services/remote_settings.hpp"
 #include "platform/services/service_addresses.hpp"
 #include "platform/services/service_settings.hpp"
+#include "platform/services/social_pages.hpp"
 #include "screens/platform_names.hpp"
 #include "services/cc_ad.hpp"
 #include "services/cc_interface.hpp"
@@ -76,6 +77,7 @@ void ConfigureServices(plat::Scene& scene, const plat::ServiceSettings& settings
     scene.Extension<plat::ServiceAddresses>().Configure(settings);
     scene.Extension<plat::CloudMessaging>().Configure(dataDir / kMessagingToken);
     scene.Extension<plat::SceneAdSettings>().settings = plat::ParseAdSettings(settings.Section("ads"));
+    scene.Extension<plat::SocialPages>().Configure(settings);
 
     ConfigurePeriphery(scene, settings, dump);
 

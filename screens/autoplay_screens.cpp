@@ -18,6 +18,7 @@
 #include "screens/form_game_over.hpp"
 #include "screens/form_select_map.hpp"
 #include "screens/form_daily_reward.hpp"
+#include "screens/form_free_coin.hpp"
 #include "screens/form_lucky_wheel.hpp"
 #include "screens/form_menu.hpp"
 #include "screens/form_mission.hpp"
@@ -156,6 +157,10 @@ std::string ScreensAutoplay::ScreenButton(const std::string& top) {
     }
     if (top == "FormPause") return "Canvas/FormPause/panel/btnResume";
     if (top == "FormRate") return "Canvas/FormRate/panel/btnLater";
+    if (top == "FormFreeCoin") {
+        const FormFreeCoin* freeCoin = Screens::Find<FormFreeCoin>(scene());
+        return freeCoin && freeCoin->isShowInGame ? "Canvas/FormFreeCoin/btnClose" : "Canvas/FormFreeCoin/btnBack";
+    }
     if (top == "FormTutorial") {
         const FormTutorial* tutorial = Screens::Find<FormTutorial>(scene());
         return !followTutorial ? "Canvas/FormTutorial/btnSkipTutorial" : tutorial ? tutorial->NextPress() : std::string();

@@ -12,7 +12,7 @@ namespace {
 // Every top-level name of the settings file; each service that reads a section adds its name here.
 constexpr std::string_view kKnownNames[] = {"application_id", "region", "remote_settings", "ads",
                                              "catalogue",      "messaging", "store_page",
-                                             "reminders",      "leaderboard"};
+                                             "reminders",      "leaderboard", "social"};
 
 } // namespace
 
