@@ -61,6 +61,7 @@
 #include "services/game_services.hpp"
 #include "services/screenshot_share.hpp"
 #include "shop/box_state.hpp"
+#include "shop/form_pack_state.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/form_pack.hpp"
 #include "shop/form_select_gun.hpp"
@@ -274,6 +275,7 @@ GameScene BuildGameScene(plat::Scene& scene) {
         {"prompts", [where] { return PromptsState(*where); }},
         {"boxes", [where] { return BoxState(*where); }},
         {"goals", [where] { return GoalsState(*where); }},
+        {"packs", [where] { return PackState(*where); }},
     };
     return out;
 }

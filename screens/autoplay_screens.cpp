@@ -27,6 +27,7 @@
 #include "screens/popup_watch_video.hpp"
 #include "screens/screen_lookup.hpp"
 #include "shop/form_open_box.hpp"
+#include "shop/form_shop_coin.hpp"
 #include "shop/form_shop.hpp"
 #include "shop/item_shop.hpp"
 #include "services/cc_ad.hpp"
@@ -47,6 +48,9 @@ constexpr int kRandomMapId = 8;
 constexpr const char* kRandomMapButton = "Canvas/FormSelectMap/Maps/btnMap8";
 constexpr const char* kMapPlayButton = "Canvas/FormSelectMap/btnPlay";
 constexpr const char* kDoubleCoinsButton = "Canvas/FormGameOver/btnClickInChar";
+constexpr const char* kStoreButton = "Canvas/FormMenu/CoinBar/btnAdd";
+constexpr const char* kStoreGemTab = "Canvas/FormShopCoin/Tabs/btnGems";
+constexpr const char* kStoreBuy = "Canvas/FormShopCoin/pageGems/gemPack0/btnBuy";
 // The result screen's sequence: results at 1 s, then the prompts and offers 0.3 s later.
 constexpr float kResultSequenceSeconds = 1.3f;
 } // namespace
@@ -71,7 +75,11 @@ void ScreensAutoplay::Update() {
         if (top != "FormSelectMap") mapPicked_ = false;
         if (top == "FormSelectMap") ++mapVisits_;
         if (top == "FormMenu" && backFromGoal_) backFromGoal_ = false;
-        else if (top == "FormMenu") wantShop_ = ++menuArrivals_ % 2 == 0;
+        else if (top == "FormMenu") {
+            wantShop_ = ++menuArrivals_ % 2 == 0;
+            wantStore_ = wantShop_ && ++shopTurns_ % 2 == 0; // every other shop turn goes to the coin store
+            if (wantStore_) wantShop_ = false;
+        }
         if (top == "FormShop" && shopRow_.empty()) shopStage_ = 0; // a new visit (back from the buy popup goes on)
         if (top == "FormMission") missionPresses_ = 0;
     }
@@ -108,6 +116,11 @@ bool ScreensAutoplay::PressScreenButton(const std::string& form) {
         ++bossShots;
         bossArrival_ = menuArrivals_;
     }
+    if (path == kStoreButton) {
+        wantStore_ = storeBought_ = false;
+        ++storeVisits;
+    }
+    if (path == kStoreBuy) storeBought_ = true;
     if (path == kBoxesButton) ++boxVisits;
     else if (path == kWheelButton || path == kMissionsButton) {
         ++goalVisits;
@@ -129,11 +142,13 @@ std::string ScreensAutoplay::ScreenButton(const std::string& top) {
     if (top == "FormMenu")
         if (std::optional<std::string> boss = BossButton()) return *boss;
     if (top == "FormMenu" && FreeBoxes()) return kBoxesButton;
+    if (top == "FormMenu" && wantStore_) return kStoreButton; // a shop turn: no goal visit first
     if (top == "FormMenu")
         if (std::string goal = GoalButton(); !goal.empty()) return goal;
     if (top == "FormMenu") return wantShop_ ? "Canvas/FormMenu/ColumnRight/btnShop" : "Canvas/FormMenu/btnPlay";
     if (top == "FormLuckyWheel") return WheelButton();
     if (top == "FormMission") return MissionButton();
+    if (top == "FormShopCoin") return StoreButton();
     if (top == "FormOpenBox") return BoxButton();
     if (top == "FormShop") return ShopButton();
     if (top == "PopupBuyCostume") {
@@ -190,6 +205,14 @@ std::string ScreensAutoplay::LockedMapButton() {
         if (std::find(map->lstMapOpen.begin(), map->lstMapOpen.end(), id) == map->lstMapOpen.end())
             return "Canvas/FormSelectMap/Maps/btnMap" + std::to_string(id);
     return {};
+}
+
+std::string ScreensAutoplay::StoreButton() {
+    const FormShopCoin* store = Screens::Find<FormShopCoin>(scene());
+    if (!store) return {};
+    const plat::GameObject* gems = store->lst_ScrollShop.size() > 1 ? store->lst_ScrollShop[1].get() : nullptr;
+    if (!storeBought_) return gems && gems->activeSelf() ? kStoreBuy : kStoreGemTab;
+    return store->isShowBgShop ? "Canvas/FormShopCoin/btnCloseShop" : "Canvas/FormShopCoin/btnBack";
 }
 
 bool ScreensAutoplay::FreeBoxes() const {

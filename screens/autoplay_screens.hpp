@@ -6,7 +6,8 @@
 // selection and on map selection, opens every free box it owns on the box screen (the menu leads
 // there first while it owns one), every other time it is back on
 // the menu first visits the shop and buys an item it can afford (a tab, the item, its buy, the
-// popup's buy, then back), now and then takes the lucky wheel's free spin and the missions
+// popup's buy, then back) or, every other such time, the coin store, where it takes the first
+// gem pack (granted on the tap), now and then takes the lucky wheel's free spin and the missions
 // screen's claims, every third time on the menu waits a few seconds for a menu boss and shoots it
 // (closing the boss's video offer when it opens), and on the result screen plays again or goes back to the menu, in
 // turn. It watches rewarded videos now and then, each to its end: the result screen's double
@@ -36,6 +37,7 @@ public:
     int goalVisits = 0; // visits of the lucky wheel (for its free spin) and the missions screen (for its claims)
     int bossShots = 0;  // menu bosses shot
     int videosAsked = 0; // rewarded videos asked for (the double-coins offer, a locked map's unlock)
+    int storeVisits = 0; // visits of the coin store
 
     void Update() override;
 
@@ -67,6 +69,8 @@ private:
     int wheelArrival_ = -1, missionArrival_ = -1; // the menu arrivals of the last visits
     bool backFromGoal_ = false;                     // a goal visit is under way
     int missionPresses_ = 0; // presses on this visit of the missions screen (claims out of view are left)
+    // The next press in the coin store: the gems tab and its first pack once a visit, then back.
+    std::string StoreButton();
     // Queues a tap on the element at `path` when a tap would reach it; false otherwise.
     bool Click(const std::string& path);
     bool AdvertShowing() const;
@@ -87,6 +91,9 @@ private:
     bool wantShop_ = false;    // this time on the menu, the shop first
     int shopStage_ = 0;        // 0 pick, 1 row, 2 buy, 3 back
     std::string shopRow_;      // the path of the row being bought
+    bool wantStore_ = false;   // this time on the menu, the coin store first
+    bool storeBought_ = false; // this visit of the coin store has taken its pack
+    int shopTurns_ = 0;        // menu arrivals that were shop turns
 };
 
 // Puts the player on its own object in the scene.

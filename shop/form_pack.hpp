@@ -73,6 +73,8 @@ public:
     static std::string FormatTime(plat::TimeSpan left);
     // The end of pack `pack`'s count-down (MinValue outside 0..2).
     plat::DateTime& TimePack(int pack);
+    // The ends have been read (the form has shown once).
+    bool CountDownsLoaded() const { return loaded_; }
 
     static FormPack& Build(plat::Scene& scene, plat::GameObject* parent);
 

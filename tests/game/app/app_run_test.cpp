@@ -169,6 +169,31 @@ TEST_F(AppRun, AFirstRunIsLedThroughTheWholeTutorialByClicksWithoutSkip) {
     EXPECT_EQ(o.err.find("[error]"), std::string::npos) << o.err;
 }
 
+TEST_F(AppRun, TheStateDumpShowsThePackTimersAndBoughtFlags) {
+    // PACKS, then the starter pack's buy button (granted on the tap); the tutorial skipped.
+    Write("pack.txt", kSkipTutorial + "5.5 click Canvas/FormMenu/ColumnRight/btnPack\n"
+                      "6.3 click Canvas/FormPack/panel/btnBuy0\n");
+    const Outcome o = Run("--headless --seconds 7 --input pack.txt --dump-state");
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto json = plat::ParseJson(o.out, "stdout");
+    ASSERT_TRUE(json) << o.out;
+    const plat::Json& packs = json->at("packs");
+    EXPECT_EQ(packs.at("open"), true);
+    EXPECT_EQ(packs.at("pack"), 0);
+    EXPECT_EQ(packs.at("offer"), false);
+    EXPECT_EQ(packs.at("bought"), plat::Json::parse("[1, 0, 0]"));
+    const plat::Json& timers = packs.at("timers");
+    ASSERT_EQ(timers.size(), 3u);
+    const int full[] = {7200, 14400, 28800};
+    for (size_t n = 0; n < 3; ++n) {
+        EXPECT_EQ(timers[n].at("key"), "Pack" + std::to_string(n + 1) + "_Timer");
+        EXPECT_NE(timers[n].at("stored"), "");
+        const long long left = timers[n].at("secondsLeft").get<long long>();
+        EXPECT_LE(left, full[n]);
+        EXPECT_GE(left, full[n] - 5) << "the form opened about a second before the end";
+    }
+}
+
 TEST_F(AppRun, TheStateDumpShowsTheGoals) {
     // A first run: the wheel's free spin taken, the wheel still turning at the end.
     Write("wheel.txt", kSkipTutorial + "5.5 click Canvas/FormMenu/ColumnLeft/btnLuckyWheel\n"
