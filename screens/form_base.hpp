@@ -23,8 +23,6 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/handle.hpp"
 #include "screens/screen_content.hpp"
-// Placeholder screens of later work build on these bases with the helpers declared there.
-#include "screens/stand_in.hpp"
 
 namespace plat {
 class CanvasGroup;
@@ -66,8 +64,8 @@ public:
     // Raised by every Open across all forms: the open forms sort by it into opening order.
     std::uint64_t openNumber() const { return openNumber_; }
 
-    // Journal of the operations the form received ("Open", "Close", and what placeholder screens
-    // add), for tests of the code that drives the screens.
+    // Journal of the operations the form received ("Open", "Close" and the calls a screen records),
+    // for tests of the code that drives the screens.
     std::vector<std::string> calls;
     int CountCalls(const std::string& call) const;
 

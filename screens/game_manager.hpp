@@ -8,7 +8,7 @@
 // leads to a fixed form, nearly always the menu. The overlays (login reward, settings, lucky
 // wheel, pack form and picker, tutorial) open over a screen without closing it; the backs of the
 // login reward and the picker return to the screen beneath (the menu, the result screen, or where
-// the player went on to beneath a placeholder), and open the menu only when no screen is open by
+// the player went on to beneath them), and open the menu only when no screen is open by
 // the end of their fade-out. The delayed opening always runs on the hub, so it survives the
 // closing form's deactivation.
 //

@@ -101,7 +101,7 @@ public:
     // An advertisement covers the game now (the advertising network's showing state).
     bool IsVideoShowing() const;
 
-    // What the stand-in was called with, for tests.
+    // What the hub was asked, for tests.
     std::vector<std::string> loggedEvents;
     int rateRequests = 0, downloadClicks = 0;
 

@@ -105,7 +105,7 @@ TEST(VideoGrants, CoinAndGemVideosPayWhatTheGiftShowsWhereverTheyWereAsked) {
         const char* gift;
         int giftId;
         const char* place; // counted once, "" for none
-        const char* coolDownKey; // "" for a stand-in's recorded call
+        const char* coolDownKey; // "" when the screen keeps no cool-down of its own
     } cases[] = {
         {0, Store, 300, 0, "+300", 0, "LogwatchvideoInShopCoin", ""},
         {0, Shop, 300, 0, "+300", 0, "LogwatchvideoInCostume", "Watchedvideo_ShopCostume"},

@@ -364,7 +364,7 @@ TEST(MenuButtons, TheMoreGamesButtonAsksTheServiceHub) {
     RoadWorld w([] { StoreTutorialStep(10); });
     w.StartUp();
     ASSERT_TRUE(w.Click("Canvas/FormMenu/ColumnRight/btnMoreGame"));
-    EXPECT_TRUE(w.world.log().Contains("more games")) << "the stand-in logs the request";
+    EXPECT_TRUE(w.world.log().Contains("more games")) << "the hub logs the request";
 }
 
 TEST(MenuLabels, TheBalancesFollowTheStore) {
