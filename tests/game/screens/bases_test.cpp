@@ -11,6 +11,7 @@
 #include "platform/anim/sprite_animator.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/routine.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"

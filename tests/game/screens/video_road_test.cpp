@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_system.hpp"
 #include "platform/services/local_ad_network.hpp"
+#include "platform/ui/button.hpp"
 #include "screens/form_game_over.hpp"
 #include "screens/form_menu.hpp"
 #include "screens/form_select_map.hpp"

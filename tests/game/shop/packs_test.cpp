@@ -17,6 +17,7 @@
 #include "platform/core/time.hpp"
 #include "platform/store/date_time.hpp"
 #include "platform/store/preference_store.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
