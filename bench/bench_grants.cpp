@@ -3,13 +3,9 @@
 // through the service hub's grant routing (the bundle pack also saves the whole item table).
 #include <benchmark/benchmark.h>
 
-#include "app/game_scene.hpp"
+#include "bench/menu_game.hpp"
 #include "core/config_manager.hpp"
 #include "platform/anim/tween.hpp"
-#include "platform/core/log.hpp"
-#include "platform/core/random.hpp"
-#include "platform/core/scene.hpp"
-#include "platform/store/preference_store.hpp"
 #include "screens/game_manager.hpp"
 #include "services/cc_interface.hpp"
 #include "shop/form_pack.hpp"
@@ -17,27 +13,12 @@
 
 namespace {
 
-constexpr plat::Micros kStep = 16667;
-
-struct Game {
-    plat::PreferenceStore prefs{plat::PreferenceStore::InMemory};
-    plat::Scene scene;
-    app::GameScene game;
+struct Game : bench::MenuGame {
     Game() {
-        plat::Log::SetEchoLevel(plat::LogLevel::Error);
-        plat::PlayerPrefs::Use(&prefs);
-        plat::Random::InitState(7);
-        plat::GameRandom::Seed(7);
-        prefs.SetInt("TutorialStep", 25);
-        prefs.SetInt("hasGiftDaily", 1);
-        game = app::BuildGameScene(scene);
-        scene.Load();
-        for (int i = 0; i < 300; ++i) scene.Step(kStep); // start-up: the menu stands open
         game.hub->formShopCoin->lst_CoinPack = {1000, 2200, 6000, 13000, 28000, 60000, 160000};
         FormPack& pack = *game.hub->formPack;
         pack.valuegift1 = 10, pack.valueGift2 = 500, pack.valueGift3 = 1, pack.valueGift4 = 1;
     }
-    ~Game() { plat::PlayerPrefs::Use(nullptr); }
     void Offer(int id) {
         game.services->ItemId = id;
         game.services->PurchaseSuccsseCallBack();

@@ -3,35 +3,14 @@
 // scene: a slow row rendering shows up here.
 #include <benchmark/benchmark.h>
 
-#include "app/game_scene.hpp"
+#include "bench/menu_game.hpp"
 #include "platform/anim/tween.hpp"
-#include "platform/core/log.hpp"
-#include "platform/core/random.hpp"
-#include "platform/core/scene.hpp"
-#include "platform/store/preference_store.hpp"
 #include "screens/game_manager.hpp"
 #include "shop/form_shop.hpp"
 
 namespace {
 
-constexpr plat::Micros kStep = 16667;
-
-struct Game {
-    plat::PreferenceStore prefs{plat::PreferenceStore::InMemory};
-    plat::Scene scene;
-    app::GameScene game;
-    Game() {
-        plat::Log::SetEchoLevel(plat::LogLevel::Error);
-        plat::PlayerPrefs::Use(&prefs);
-        plat::Random::InitState(7);
-        plat::GameRandom::Seed(7);
-        prefs.SetInt("TutorialStep", 25);
-        prefs.SetInt("hasGiftDaily", 1);
-        game = app::BuildGameScene(scene);
-        scene.Load();
-        for (int i = 0; i < 300; ++i) scene.Step(kStep); // start-up: the menu stands open
-    }
-    ~Game() { plat::PlayerPrefs::Use(nullptr); }
+struct Game : bench::MenuGame {
     FormShop& shop() { return *game.hub->formShop; }
 };
 
