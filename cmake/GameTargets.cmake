@@ -23,9 +23,10 @@ function(game_test name)
   # The whole program once more in one process, in shuffled order, so that a test that passes
   # only after (or without) another shows up. It prints its seed first; rerun with that seed.
   # The long soaks build their own worlds and run on their own above; here they would only make
-  # this one process outlast every other test.
+  # this one process outlast every other test. The screens program runs for well over twenty
+  # minutes in one process under the sanitizers, hence the long limit.
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=${GAME_TEST_SHUFFLE_SEED}
            --gtest_filter=-*Soak*)
   set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
-                       TIMEOUT 1200)
+                       TIMEOUT 3600)
 endfunction()
