@@ -32,14 +32,14 @@ plat::GameObject& BuildView(plat::Scene& scene, plat::GameObject& form, FormOpen
     RoadUi::Label(scene, &view, "txtName", RectSpec::Centered(0, 235, 500, 50), epic ? "EPIC BOX" : "NORMAL BOX", 36, kGold).bold = true;
     auto& buttons = epic ? box.lstBtnOpenEpicBox : box.lst_BtnOpenNorBox;
     const char* currency = epic ? "icon_gem" : "icon_coin";
-    struct Spec {
+    struct OpenButton {
         const char* name;
         float x;
         const char* caption;
     };
-    constexpr Spec kButtons[] = {{"btnFree", -150, "OPEN 1"}, {"btnOne", -150, "OPEN 1"}, {"btnTen", 150, "OPEN 10"}};
+    constexpr OpenButton kButtons[] = {{"btnFree", -150, "OPEN 1"}, {"btnOne", -150, "OPEN 1"}, {"btnTen", 150, "OPEN 10"}};
     for (int id = 0; id < 3; ++id) {
-        const Spec& s = kButtons[id];
+        const OpenButton& s = kButtons[id];
         auto action = RoadUi::Bind(self, [epic, id](FormOpenBox& f) { epic ? f.OpenEpiclBox(id) : f.OpenNormalBox(id); });
         plat::Button& button =
             RoadUi::ActionButton(scene, &view, s.name, RectSpec::Centered(s.x, -150, 240, 84), "0", id == 0 ? "btn_free" : "btn_buy", action, 30);
