@@ -118,20 +118,33 @@ TEST(ShopBrowsing, ASecondTapOnTheFullCostumeTabKeepsTheOutfitAndGun) {
     EXPECT_EQ(w.store().IdGun(), 1);
 }
 
+// An owned pack costume's parts are equipped on close; costume 1 also takes the glasses off,
+// costume 2 leaves them on.
 TEST(ShopBrowsing, AFullCostumeWhosePartsAreOwnedIsEquippedPartByPartOnClose) {
-    ShopWorld w;
-    for (const auto& [c, i] : std::vector<std::pair<C, int>>{{C::Shirt, 33}, {C::Trousers, 28}, {C::Shoes, 31}, {C::Hair, 35}})
-        w.Own(c, i);
-    w.OpenShop();
-    w.shop().SelectShopItem(9);
-    w.shop().SelectFullCostume(1);
-    EXPECT_EQ(w.shop().idShirt, 33);
-    EXPECT_EQ(w.shop().idShirtCurrent, 33);
-    w.shop().Close();
-    EXPECT_EQ(w.store().IdShirt(), 33);
-    EXPECT_EQ(w.store().IdTrous(), 28);
-    EXPECT_EQ(w.store().IdShoes(), 31);
-    EXPECT_EQ(w.store().IdHair(), 35);
+    const struct {
+        int costume;
+        int shirt, trousers, shoes, hair;
+        int glasses; // worn after the close
+    } cases[] = {{1, 33, 28, 31, 35, 0}, {2, 34, 29, 32, 36, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.costume);
+        ShopWorld w;
+        for (const auto& [category, i] : std::vector<std::pair<C, int>>{
+                 {C::Shirt, c.shirt}, {C::Trousers, c.trousers}, {C::Shoes, c.shoes}, {C::Hair, c.hair}, {C::Glass, 6}})
+            w.Own(category, i);
+        w.store().SetIdGlass(6);
+        w.OpenShop();
+        w.shop().SelectShopItem(9);
+        w.shop().SelectFullCostume(c.costume);
+        EXPECT_EQ(w.shop().idShirt, c.shirt);
+        EXPECT_EQ(w.shop().idShirtCurrent, c.shirt);
+        w.shop().Close();
+        EXPECT_EQ(w.store().IdShirt(), c.shirt);
+        EXPECT_EQ(w.store().IdTrous(), c.trousers);
+        EXPECT_EQ(w.store().IdShoes(), c.shoes);
+        EXPECT_EQ(w.store().IdHair(), c.hair);
+        EXPECT_EQ(w.store().IdGlass(), c.glasses);
+    }
 }
 
 TEST(ShopBrowsing, ClosingEquipsOwnedSelectionsAndKeepsTheEquippedItemOfUnownedOnes) {
