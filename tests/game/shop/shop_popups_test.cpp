@@ -33,16 +33,17 @@ TEST(BuyPopup, ItsButtonsFollowTheRowAndTheScreenAndEveryStateKeepsItsLayout) {
         bool notBuy, mission;
         std::set<std::string> shown;
         std::string info;
+        std::string cost = ""; // the price the popup shows: the row's for a row for sale, none otherwise
     } cases[] = {
-        {"costume row", false, C::Hat, false, false, {"btnBuyInShop", "btnCancel"}, "Are you sure buy it now?"},
-        {"gun row", false, C::Gun, false, false, {"btnBuyInShop", "btnCancel", "btnX"}, "Are you sure buy it now?"},
+        {"costume row", false, C::Hat, false, false, {"btnBuyInShop", "btnCancel"}, "Are you sure buy it now?", "777"},
+        {"gun row", false, C::Gun, false, false, {"btnBuyInShop", "btnCancel", "btnX"}, "Are you sure buy it now?", "777"},
         {"costume not for sale", false, C::Shirt, true, false, {"btnPack", "btOpenBox", "btnX"},
          "Buy Special Pack or Open Box\n to Unlock"},
         {"costume of a mission", false, C::Shirt, true, true, {"btnOpenMission", "btnCancel", "btOpenBox", "btnX"},
          "Open special mission or open box\n to unlock"},
         {"gun of a mission", false, C::Gun, true, true, {"btnOpenMission", "btnCancel", "btnX"},
          "Open special mission or open box\n to unlock"},
-        {"gun screen, gun row", true, C::Gun, false, false, {"btnBuyInSelectGun", "btnCancel", "btnX"}, "Are you sure buy it now?"},
+        {"gun screen, gun row", true, C::Gun, false, false, {"btnBuyInSelectGun", "btnCancel", "btnX"}, "Are you sure buy it now?", "777"},
         {"gun screen, gun not for sale", true, C::Gun, true, false, {"btnBuyInSelectGun", "btnPack", "btOpenBox", "btnX"},
          "Buy Special Pack or Open Box\n to Unlock"},
         {"gun screen, gun of a mission", true, C::Gun, true, true, {"btnBuyInSelectGun", "btnOpenMission", "btnCancel", "btnX"},
@@ -51,6 +52,7 @@ TEST(BuyPopup, ItsButtonsFollowTheRowAndTheScreenAndEveryStateKeepsItsLayout) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShopWorld w;
+        w.SetPrice(c.category, 5, 777);
         if (c.gunScreen) w.OpenGuns();
         else w.OpenShop();
         ItemShop* row = c.gunScreen ? w.guns().Row(5) : w.shop().Row(c.category, 5);
@@ -63,7 +65,7 @@ TEST(BuyPopup, ItsButtonsFollowTheRowAndTheScreenAndEveryStateKeepsItsLayout) {
         EXPECT_EQ(ShownButtons(popup), c.shown);
         EXPECT_EQ(popup.txtInfor->text, c.info);
         EXPECT_EQ(popup.imgItem->sprite, ItemCatalogue::IconSprite(c.category, 5));
-        EXPECT_EQ(popup.txtCost->text, c.notBuy && !c.gunScreen ? "" : c.notBuy ? "" : row->txt_Price->text);
+        EXPECT_EQ(popup.txtCost->text, c.cost);
         screens_test::ExpectLayoutRule(popup.gameObject());
         popup.OnClickClose();
         std::set<std::string> left = ShownButtons(popup);
