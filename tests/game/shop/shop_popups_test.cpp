@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/form_free_coin.hpp"
+#include "screens/form_mission.hpp"
 #include "screens/form_save_me.hpp"
 #include "shop/form_shop_coin.hpp"
 #include "shop/popup_buy_success.hpp"
@@ -79,6 +80,43 @@ TEST(BuyPopup, OneInstanceServesBothShopScreens) {
     ShopWorld w;
     EXPECT_EQ(w.shop().popupBuyCostume.get(), w.guns().popUpBuyCostume.get());
     EXPECT_EQ(w.shop().popUpCart->popupBuySuccess.get(), w.guns().popupBuySuccess.get());
+}
+
+// A row not sold leaves, by the popup's pack, box or missions button, for the picker, the box
+// screen or the special missions, from either shop screen: the screen and the popup close.
+TEST(BuyPopup, ItsPackBoxAndMissionsButtonsLeaveTheShopScreenForThoseScreens) {
+    const struct {
+        bool gunScreen;
+        C category;
+        bool mission;
+        const char* button;
+        const char* opens;
+    } cases[] = {
+        {false, C::Shirt, false, "btnPack", "FormSelectPack"},  {false, C::Shirt, false, "btOpenBox", "FormOpenBox"},
+        {false, C::Shirt, true, "btnOpenMission", "FormMission"}, {false, C::Shirt, true, "btOpenBox", "FormOpenBox"},
+        {true, C::Gun, false, "btnPack", "FormSelectPack"},     {true, C::Gun, false, "btOpenBox", "FormOpenBox"},
+        {true, C::Gun, true, "btnOpenMission", "FormMission"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.gunScreen ? "gun screen, " : "costume shop, ") << c.button);
+        ShopWorld w;
+        if (c.gunScreen) w.OpenGuns();
+        else w.OpenShop();
+        ItemShop* row = c.gunScreen ? w.guns().Row(5) : w.shop().Row(c.category, 5);
+        row->isNotBuy = true;
+        row->isOpenInMission = c.mission;
+        if (c.gunScreen) w.guns().BuyItemSingle(row);
+        else w.shop().BuySingleItem(row);
+        w.Advance(0.5);
+        ASSERT_TRUE(w.Click(std::string("Canvas/PopupBuyCostume/panel/") + c.button));
+        w.Advance(1);
+        EXPECT_EQ(OpenForms(w.scene()), std::vector<std::string>{c.opens});
+        if (std::string(c.opens) == "FormMission") {
+            const FormMission& missions = w.Get<FormMission>();
+            EXPECT_TRUE(missions.scrollView_SpecialMission->activeSelf()) << "on the special missions";
+            EXPECT_FALSE(missions.scrollView_Achie->activeSelf());
+        }
+    }
 }
 
 TEST(BuyPopup, TheTryVideoStartsATryAGunMatchFromTheShop) {
