@@ -396,12 +396,20 @@ TEST(WheelRounds, AfterTheVideoRoundsOfACycleTheVideoButtonWaitsForTheCoolDown) 
     EXPECT_FALSE(r.CountTimeText->gameObject().activeSelf());
 }
 
-TEST(WheelRounds, TheVideoButtonAsksTheServiceHubForVideoThree) {
+TEST(WheelRounds, TheVideoButtonsVideoThreeSpinsTheWheelOnceItCompletes) {
     WheelWorld w(-100, 3600);
     w.OpenWheel();
+    const int spins = w.store().TimesSpinLuckyWheel();
     ASSERT_TRUE(w.Click("Canvas/FormLuckyWheel/panel/btnVSpin"));
     EXPECT_EQ(ads_test::ShownVideo(w.scene()), 3);
     EXPECT_FALSE(w.rounds().spinning) << "a video that is not completed starts no round";
+    w.Advance(plat::AdSettings{}.videoSeconds + 0.05); // played to its end: the grant of video 3
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), -1);
+    EXPECT_TRUE(w.rounds().spinning);
+    EXPECT_TRUE(w.wheel().mIsPlaying);
+    w.Advance(12.7);
+    EXPECT_FALSE(w.rounds().RoundInProgress());
+    EXPECT_EQ(w.store().TimesSpinLuckyWheel(), spins + 1) << "the prize of the spin";
 }
 
 TEST(WheelRounds, FreeRoundsComeOnlyFromAResetSoAReadyFreeSpinCanBeTakenByAPaidSpin) {
