@@ -2,6 +2,9 @@
 // full-costume tab parks and restores the selections, and closing equips what is owned.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "match/character_item.hpp"
 #include "platform/anim/skeleton_graphic.hpp"
 #include "screens/form_select_map.hpp"
@@ -197,6 +200,52 @@ TEST(ShopBrowsing, ThePreviewWearsTheSelection) {
     w.OpenShop();
     w.shop().SelectShirt(4);
     EXPECT_EQ(w.shop().charItem->GetComponent<plat::SkeletonGraphic>()->skeleton().GetAttachment("Shirt"), "Shirt4");
+}
+
+// The selection frame takes the costume frame's scale on the full-costume tab and the item
+// frame's on the others (a row tap keeps it); the preview wears what each tab shows: nothing on
+// the full-costume tab, the selections again on leaving it, the equipped items after closing.
+TEST(ShopBrowsing, TheFrameScaleAndThePreviewFollowTheTabs) {
+    ShopWorld w;
+    w.Own(C::Shirt, 7);
+    w.Own(C::Hat, 4);
+    w.Own(C::Acc, 2);
+    w.store().SetIdShirt(7);
+    w.store().SetIdHat(4);
+    w.store().SetIdAcc(2);
+    w.OpenShop();
+    const plat::Vec3 items{1.55f, 1.45f, 1}, costumes{1.02f, 1.02f, 1};
+    struct Worn {
+        std::string shirt, hat, acc;
+    };
+    const struct {
+        const char* name;
+        std::function<void(FormShop&)> act;
+        plat::Vec3 frame;
+        Worn worn;
+    } steps[] = {
+        {"the hats tab", [](FormShop& s) { s.SelectShopItem(8); }, items, {"Shirt7", "Hat4", "Acc2"}},
+        {"an unowned shirt", [](FormShop& s) { s.SelectShirt(9); }, items, {"Shirt9", "Hat4", "Acc2"}},
+        {"the full-costume tab", [](FormShop& s) { s.SelectShopItem(9); }, costumes, {"", "", ""}},
+        {"a costume row", [](FormShop& s) { s.SelectFullCostume(3); }, costumes, {"Shirt35", "", ""}},
+        {"back to the shirts", [](FormShop& s) { s.SelectShopItem(1); }, items, {"Shirt9", "Hat4", "Acc2"}},
+    };
+    plat::Skeleton& preview = w.shop().charItem->GetComponent<plat::SkeletonGraphic>()->skeleton();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(w.shop());
+        const plat::Vec3 frame = w.shop().trans_frmSelected->transform().localScale;
+        EXPECT_FLOAT_EQ(frame.x, step.frame.x);
+        EXPECT_FLOAT_EQ(frame.y, step.frame.y);
+        EXPECT_EQ(preview.GetAttachment("Shirt"), step.worn.shirt);
+        EXPECT_EQ(preview.GetAttachment("Hat"), step.worn.hat);
+        EXPECT_EQ(preview.GetAttachment("Acc"), step.worn.acc);
+    }
+    w.shop().Close();
+    w.Advance(0.8); // the re-dress from the equipped items, 0.6 s after the close
+    EXPECT_EQ(preview.GetAttachment("Shirt"), "Shirt7") << "the unowned shirt was not equipped";
+    EXPECT_EQ(preview.GetAttachment("Hat"), "Hat4");
+    EXPECT_EQ(preview.GetAttachment("Acc"), "Acc2");
 }
 
 TEST(ShopBrowsing, TheUnlockWeaponButtonOpensTheWeaponVariantOfTheMapsUnlockPopup) {
