@@ -1,6 +1,7 @@
-// The missions screen: the currency rule at its boundaries, the daily progress texts, the
-// all-tasks row and its day counters, a special mission counted to done and claimed, the new-day
-// reset and the tabs.
+// The missions screen: the currency rule at its boundaries, how achievement and special-mission
+// rows are drawn from their stored flags after a relaunch (and that a claimed one is never paid
+// again), the daily progress texts, the all-tasks row and its day counters, a special mission
+// counted to done and claimed, the new-day reset and the tabs.
 #include <gtest/gtest.h>
 
 #include <memory>

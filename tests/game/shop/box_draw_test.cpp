@@ -1,5 +1,5 @@
-// The box reward draw: the class draw by weight, the weight shift, each class's grant and what
-// the displays show, drawn from scripted random numbers.
+// The box reward draw: the class draw by weight, the weight shift, group A's member weights by
+// opening, each class's grant and what the displays show, drawn from scripted random numbers.
 #include <gtest/gtest.h>
 
 #include "tests/game/shop/box_world.hpp"

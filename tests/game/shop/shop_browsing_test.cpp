@@ -1,5 +1,6 @@
 // The costume shop's browsing: row taps select items and raise or lower the to-buy flags, the
-// full-costume tab parks and restores the selections, and closing equips what is owned.
+// full-costume tab parks and restores the selections, the selection frame and the preview follow
+// the tabs, and closing equips what is owned.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,5 +1,6 @@
 // The purchase popups: the buy popup's buttons for every kind of row on both shop screens (and
-// their layout), the not-enough popup's variants and exits, and the success popup.
+// their layout) and its pack, box and missions exits, the not-enough popup's variants and exits,
+// and the success popup.
 #include <set>
 
 #include <gtest/gtest.h>

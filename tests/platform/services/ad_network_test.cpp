@@ -1,6 +1,7 @@
 // The local advertising network: its settings, interstitial loads, the rewarded video's events
-// in order, the card (shown above everything, closed by its button, muting the scene's audio),
-// game time, pauses, and events raised on another thread reaching the handlers on the frame loop.
+// in order, the card (shown above everything, closed by its button, muting the scene's audio,
+// covering the game until the end's events are heard), game time, pauses, and events raised on
+// another thread reaching the handlers on the frame loop.
 #include <gtest/gtest.h>
 
 #include <string>
