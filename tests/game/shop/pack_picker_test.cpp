@@ -119,7 +119,7 @@ TEST(PackPicker, ARandomShownButtonPulsesEveryTwoSecondsFromOneSecondUntilThePic
         w.hub().formMenu->Close();
         w.Advance(0.35);
         w.picker().Open();
-        const std::vector<Pulse> pulses = WatchPulses(w, w.picker().lstBtSelectPack, 20.5);
+        const std::vector<Pulse> pulses = WatchPulses(w, w.picker().lstBtSelectPack, 30.5); // 15 choices
         ExpectPulseShape(pulses);
         for (const Pulse& p : pulses) {
             const double k = (p.from - 1) / 2;
@@ -127,10 +127,10 @@ TEST(PackPicker, ARandomShownButtonPulsesEveryTwoSecondsFromOneSecondUntilThePic
             EXPECT_TRUE(std::find(bought.begin(), bought.end(), p.index) == bought.end()) << "a hidden button pulsed";
         }
         if (bought.empty()) {
-            EXPECT_EQ(pulses.size(), 10u) << "every choice is shown";
+            EXPECT_EQ(pulses.size(), 15u) << "every choice is shown";
         } else {
             EXPECT_GT(pulses.size(), 0u);
-            EXPECT_LT(pulses.size(), 10u) << "a hidden choice does nothing that time";
+            EXPECT_LT(pulses.size(), 15u) << "a hidden choice does nothing that time";
         }
         w.picker().Close();
         EXPECT_TRUE(WatchPulses(w, w.picker().lstBtSelectPack, 5).size() <= 1) << "a pulse under way ends; no new one";
