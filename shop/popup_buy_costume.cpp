@@ -27,6 +27,14 @@ template <class T> void Show(const plat::Ref<T>& ref, bool shown) {
     if (T* t = ref.get()) t->gameObject().SetActive(shown);
 }
 template <class T> bool Shown(const plat::Ref<T>& ref) { return ref && ref->gameObject().activeSelf(); }
+
+// Runs on the hub, after the hub's delayed opening of the missions screen that was started just
+// before it (due in the same frame, so it resumes after it): the opening selects the
+// achievements, so the special missions are chosen once the screen is open.
+plat::Routine SelectSpecialMissionsOnceOpen(plat::Ref<FormMission> missions, float wait) {
+    co_await plat::Wait(wait);
+    if (FormMission* m = missions.get(); m && m->isOpened) m->SelectTab(kSpecialMissionsTab);
+}
 } // namespace
 
 
@@ -132,8 +140,11 @@ void PopupBuyCostume::OnClickOpenMission() {
     RoadUi::PlayClick();
     GameManager* hub = Screens::Hub(scene());
     const float wait = CloseShopScreens();
-    if (hub) hub->IEDelayStart(wait, kFormMission);
-    if (FormMission* missions = Screens::Find<FormMission>(scene())) missions->SelectTab(kSpecialMissionsTab);
+    if (hub) {
+        hub->IEDelayStart(wait, kFormMission);
+        if (FormMission* missions = Screens::Find<FormMission>(scene()))
+            hub->StartCoroutine(SelectSpecialMissionsOnceOpen(missions->ref<FormMission>(), wait));
+    }
     Close();
 }
 

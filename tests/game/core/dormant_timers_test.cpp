@@ -2,11 +2,9 @@
 // read from a JSON resource: their stored keys keep their meaning.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "core/count_down_timers.hpp"
 #include "core/vip_model.hpp"
@@ -15,6 +13,7 @@
 #include "platform/services/remote_settings.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/text.hpp"
+#include "tests/support/loopback_server.hpp"
 #include "tests/support/world.hpp"
 
 namespace {
@@ -144,12 +143,10 @@ TEST(RefillTimer, TheRefillLengthFollowsTheRemoteTunableNamedByItsKey) {
         plat::RemoteSettings::Config config;
         config.builtIn = c.builtIn;
         config.file = file;
-        world.scene().Extension<plat::RemoteSettings>().Begin(config);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (timer.secondToRefill == 3600.f && std::chrono::steady_clock::now() < deadline) {
-            world.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        plat::RemoteSettings& remote = world.scene().Extension<plat::RemoteSettings>();
+        remote.Begin(config);
+        // The file is read off the frame loop; the frame that takes the answer applies it.
+        ASSERT_TRUE(testing_support::StepUntil(world, [&] { return !remote.waiting(); }));
         EXPECT_EQ(timer.secondToRefill, c.seconds);
     }
 }

@@ -3,6 +3,7 @@
 // places of ids 0..7 make one analytics mark every fifth video.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -96,30 +97,43 @@ TEST(VideoGrants, EachPlaceMarksEveryFifthVideoAndStartsOver) {
     }
 }
 
+// The coin video counts its place and starts the cool-down of the first open screen of the coin
+// store, the costume shop and gun selection, in that order.
 TEST(VideoGrants, CoinAndGemVideosPayWhatTheGiftShowsWhereverTheyWereAsked) {
-    enum Where { None, Store, Shop, Guns };
+    enum Where { Store, Shop, Guns };
     const struct {
         int id;
-        Where open;
+        std::vector<Where> open; // in opening order
         int coins, gems;
         const char* gift;
         int giftId;
-        const char* place; // counted once, "" for none
-        const char* coolDownKey; // "" when the screen keeps no cool-down of its own
+        const char* place;       // counted once, "" for none
+        const char* coolDownKey; // the coin-video cool-down started, "" for none
     } cases[] = {
-        {0, Store, 300, 0, "+300", 0, "LogwatchvideoInShopCoin", ""},
-        {0, Shop, 300, 0, "+300", 0, "LogwatchvideoInCostume", "Watchedvideo_ShopCostume"},
-        {0, Guns, 300, 0, "+300", 0, "LogwatchvideoInSelectGun", "Watchedvideo_InSelectGun"},
-        {0, None, 300, 0, "+300", 0, "", ""},
-        {1, None, 0, 1, "+1", 1, "LogwatchVideoInShopGem", ""},
-        {6, None, 50, 0, "+50", 0, "LogwatchVideoInFreeCoin", ""},
+        {0, {Store}, 300, 0, "+300", 0, "LogwatchvideoInShopCoin", "Watchedvideo_Shop"},
+        {0, {Shop}, 300, 0, "+300", 0, "LogwatchvideoInCostume", "Watchedvideo_ShopCostume"},
+        {0, {Guns}, 300, 0, "+300", 0, "LogwatchvideoInSelectGun", "Watchedvideo_InSelectGun"},
+        {0, {Shop, Store}, 300, 0, "+300", 0, "LogwatchvideoInShopCoin", "Watchedvideo_Shop"},
+        {0, {Store, Shop}, 300, 0, "+300", 0, "LogwatchvideoInShopCoin", "Watchedvideo_Shop"},
+        {0, {Guns, Shop}, 300, 0, "+300", 0, "LogwatchvideoInCostume", "Watchedvideo_ShopCostume"},
+        {0, {}, 300, 0, "+300", 0, "", ""},
+        {1, {}, 0, 1, "+1", 1, "LogwatchVideoInShopGem", ""},
+        {6, {}, 50, 0, "+50", 0, "LogwatchVideoInFreeCoin", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " with screen " + std::to_string(c.open));
+        testing::Message trace;
+        trace << "id " << c.id << " with screens";
+        for (Where where : c.open) trace << (where == Store ? " store" : where == Shop ? " shop" : " guns");
+        SCOPED_TRACE(trace);
         Grants w;
-        if (c.open == Store) w.OpenStore();
-        if (c.open == Shop) w.OpenShop();
-        if (c.open == Guns) w.OpenGuns();
+        w.hub().formMenu->Close();
+        w.Advance(0.4);
+        for (Where where : c.open) {
+            if (where == Store) w.hub().formShopCoin->Open();
+            if (where == Shop) w.shop().Open();
+            if (where == Guns) w.guns().Open();
+            w.Advance(0.4);
+        }
         const int coins = w.store().Coin(), gems = w.store().Gem();
         const int earned = w.store().CoinEarned(), today = w.store().EarnCoin();
         w.Grant(c.id);
@@ -133,10 +147,8 @@ TEST(VideoGrants, CoinAndGemVideosPayWhatTheGiftShowsWhereverTheyWereAsked) {
         for (const char* key : {"LogwatchvideoInShopCoin", "LogwatchvideoInCostume", "LogwatchvideoInSelectGun",
                                 "LogwatchVideoInShopGem", "LogwatchVideoInFreeCoin"})
             EXPECT_EQ(Grants::Stored(key), std::string(key) == c.place ? 1 : 0) << key;
-        if (*c.coolDownKey) {
-            EXPECT_NE(Prefs::GetString(c.coolDownKey, ""), "") << "its screen's cool-down started";
-        }
-        EXPECT_EQ(Prefs::GetString("Watchedvideo_Shop", "") != "", c.open == Store) << "the store's coin-video cool-down";
+        for (const char* key : {"Watchedvideo_Shop", "Watchedvideo_ShopCostume", "Watchedvideo_InSelectGun"})
+            EXPECT_EQ(Prefs::GetString(key, "") != "", std::string(key) == c.coolDownKey) << key << " cool-down";
         EXPECT_EQ(Prefs::GetString("WatchedVideo_ShopGems", "") != "", c.id == 1) << "the store's gem-video cool-down";
         EXPECT_EQ(w.hub().formFreeCoin->CountCalls("AddTime"), c.id == 6 ? 1 : 0);
     }

@@ -1,7 +1,7 @@
 // The refund of the earlier version's purchases: a new installation opens the game, an old save's
 // owned items are counted per category and paid once (each shoe key once, a value other than 1
-// not counted), on the balance the store loads even when the screen opens before that load, and
-// the claim's message popup opens the game.
+// not counted), on the balance the store loads even when the screen opens before that load (and
+// not as coins earned), and the claim's message popup opens the game.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -68,6 +68,8 @@ TEST(BackupOldData, AnOldSaveIsCountedAndPaidOnce) {
             GameWorld::Saved saved = c.owned;
             saved.push_back({"FirstGunTime", 7});
             saved.push_back({"Coins", 500});
+            saved.push_back({"coinEarned", 40});
+            saved.push_back({"EarnCoinDaily", 20});
             GameWorld game(saved);
             BackupOldData& form = game.Get<BackupOldData>();
             if (beforeTheLoad) {
@@ -84,6 +86,9 @@ TEST(BackupOldData, AnOldSaveIsCountedAndPaidOnce) {
             EXPECT_EQ(form.txtCoin->text, std::to_string(c.refund));
             EXPECT_EQ(store.Coin(), 500 + c.refund);
             EXPECT_EQ(Stored("Coins"), 500 + c.refund);
+            EXPECT_EQ(store.CoinEarned(), 40) << "a refund is no coins earned";
+            EXPECT_EQ(store.EarnCoin(), 20);
+            EXPECT_EQ(Stored("coinEarned"), 40);
             EXPECT_TRUE(form.isOpened);
             for (const auto& [key, value] : c.owned) EXPECT_EQ(Stored(key), value) << key << " is only read";
         }

@@ -220,7 +220,8 @@ TEST(DailyGiftVideo, DayTwoWithFactorThreeAsksWatchingPaysThreeTimesOrDeclinedOn
             EXPECT_EQ(ads_test::ShownVideo(w.scene()), 10);
             EXPECT_EQ(w.store().Coin(), coins) << "a video not completed pays nothing";
             EXPECT_TRUE(offer.isOpened);
-            w.daily().SuccessVideoToBonusGift(); // what the grant of video 10 calls
+            w.Advance(plat::AdSettings{}.videoSeconds + 0.05); // played to its end: the grant of video 10
+            EXPECT_EQ(ads_test::ShownVideo(w.scene()), -1);
         } else {
             ASSERT_TRUE(w.Click("Canvas/PopupMoreGiftDay/btnClose"));
             EXPECT_EQ(ads_test::ShownVideo(w.scene()), -1);

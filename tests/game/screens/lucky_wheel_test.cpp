@@ -396,12 +396,20 @@ TEST(WheelRounds, AfterTheVideoRoundsOfACycleTheVideoButtonWaitsForTheCoolDown) 
     EXPECT_FALSE(r.CountTimeText->gameObject().activeSelf());
 }
 
-TEST(WheelRounds, TheVideoButtonAsksTheServiceHubForVideoThree) {
+TEST(WheelRounds, TheVideoButtonsVideoThreeSpinsTheWheelOnceItCompletes) {
     WheelWorld w(-100, 3600);
     w.OpenWheel();
+    const int spins = w.store().TimesSpinLuckyWheel();
     ASSERT_TRUE(w.Click("Canvas/FormLuckyWheel/panel/btnVSpin"));
     EXPECT_EQ(ads_test::ShownVideo(w.scene()), 3);
     EXPECT_FALSE(w.rounds().spinning) << "a video that is not completed starts no round";
+    w.Advance(plat::AdSettings{}.videoSeconds + 0.05); // played to its end: the grant of video 3
+    EXPECT_EQ(ads_test::ShownVideo(w.scene()), -1);
+    EXPECT_TRUE(w.rounds().spinning);
+    EXPECT_TRUE(w.wheel().mIsPlaying);
+    w.Advance(12.7);
+    EXPECT_FALSE(w.rounds().RoundInProgress());
+    EXPECT_EQ(w.store().TimesSpinLuckyWheel(), spins + 1) << "the prize of the spin";
 }
 
 TEST(WheelRounds, FreeRoundsComeOnlyFromAResetSoAReadyFreeSpinCanBeTakenByAPaidSpin) {
@@ -445,7 +453,7 @@ TEST(WheelMusic, OpeningsAlternateTheTwoSpinTracksAndClosingBringsBackTheMenuMus
 
 // --- The wheel's turn ---
 
-TEST(WheelSpin, TheWheelStopsOnItsSectorWithinHalfADegreeAndWithinTheSpinTime) {
+TEST(WheelSpin, TheWheelStopsOnItsDrawnStopInsideItsSectorWithinTheSpinTime) {
     // Sector slices from the content weights (sum 100): sector 0 centred on 0, the others after it.
     float starts[8], slices[8];
     float at = 0;
@@ -484,6 +492,13 @@ TEST(WheelSpin, TheWheelStopsOnItsSectorWithinHalfADegreeAndWithinTheSpinTime) {
         angle += starts[0];
         EXPECT_GE(angle, starts[sector] - 0.5f);
         EXPECT_LE(angle, starts[sector] + slices[sector] + 0.5f);
+        // Exactly on the stop drawn inside the sector: past the knot, 0.2 to 0.8 of the rest.
+        const PrizeWheel& wheel = w.wheel();
+        const float knot = wheel.mWheelMaxAngleForKnot;
+        const float room = slices[sector] - wheel._Elements_Spread - knot;
+        const float stop = starts[sector] + knot +
+                           (wheel._CenterOnElement ? slices[sector] / 2 : (0.2f + 0.6f * static_cast<float>(c.share)) * room);
+        EXPECT_NEAR(angle, stop, 0.01f) << "the drawn stop";
         w.Advance(12);
     }
 }

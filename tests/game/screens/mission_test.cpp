@@ -1,10 +1,13 @@
-// The missions screen: the currency rule at its boundaries, the daily progress texts, the
-// all-tasks row and its day counters, a special mission counted to done and claimed, the new-day
-// reset and the tabs.
+// The missions screen: the currency rule at its boundaries, how achievement and special-mission
+// rows are drawn from their stored flags after a relaunch (and that a claimed one is never paid
+// again), the daily progress texts, the all-tasks row and its day counters, a special mission
+// counted to done and claimed, the new-day reset and the tabs.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/config_manager.hpp"
 #include "platform/ui/button.hpp"
@@ -19,11 +22,15 @@ namespace {
 
 using road_test::RoadWorld;
 
+using Saved = std::vector<std::pair<std::string, int>>;
+
 struct MissionWorld : RoadWorld {
-    MissionWorld()
-        : RoadWorld([] {
+    // `saved`: values stored before the launch (a relaunch over a player's save).
+    explicit MissionWorld(const Saved& saved = {})
+        : RoadWorld([&saved] {
               plat::PlayerPrefs::SetInt("TutorialStep", 25);
               plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+              for (const auto& [key, value] : saved) plat::PlayerPrefs::SetInt(key, value);
           }) {
         StartUp();
     }
@@ -65,6 +72,68 @@ TEST(MissionRewards, ClaimingPaysTheAmountInItsCurrency) {
         EXPECT_EQ(s.Gem() - gem0, c.gems);
         EXPECT_EQ(s.Coin() - coin0, c.coins);
         EXPECT_EQ(s.EarnCoin() - earned0, c.coins) << "coins are a grant";
+    }
+}
+
+// The missions screen opened from the menu, as the player opens it.
+void OpenFromTheMenu(MissionWorld& w) {
+    ASSERT_TRUE(w.Click("Canvas/FormMenu/ColumnLeft/btnMission"));
+    w.Advance(0.7);
+    ASSERT_TRUE(w.IsOpen("FormMission"));
+}
+
+int Balance(MissionWorld& w) { return w.store().Coin() + w.store().Gem(); }
+
+// A tap on a row's claim button where the player sees it; what it paid.
+int TapClaim(MissionWorld& w, const std::string& path) {
+    const int before = Balance(w);
+    if (w.Reachable(path)) w.Tap(plat::CheckClick(w.scene(), path).screenPoint);
+    w.Advance(1.7); // the reward burst closes itself
+    return Balance(w) - before;
+}
+
+// An achievement row by its stored flags after a relaunch: unreached, reached (first on its page
+// and claimable) or claimed (done for good: a second claim would pay twice), with the coin or the
+// gem icon by its reward.
+TEST(MissionAchievements, EachRowIsDrawnByItsStoredFlagsAndOnlyAReachedOneIsPaid) {
+    struct Case {
+        const char* name;
+        int row; // 2 pays 150 coins, 3 pays 3 gems
+        int revealed, claimed;
+        bool claimable, done;
+        const char* frame;
+        const char* icon;
+        const char* price;
+        int paid;
+    };
+    const Case cases[] = {
+        {"unreached", 2, 0, 0, false, false, "frame_item", "icon_achie", "icon_coin", 0},
+        {"reached", 2, 1, 0, true, false, "frame_item_done", "icon_achie", "icon_coin", 150},
+        {"reached, gems", 3, 1, 0, true, false, "frame_item_done", "icon_achie", "icon_gem", 3},
+        {"claimed", 2, 1, 1, false, true, "frame_item_done", "icon_achie_done", "icon_coin", 0},
+        {"claimed, gems", 3, 1, 1, false, true, "frame_item_done", "icon_achie_done", "icon_gem", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = std::to_string(c.row);
+        MissionWorld w({{"achievementReveal" + id, c.revealed}, {"achievementClaim" + id, c.claimed}});
+        OpenFromTheMenu(w);
+        ItemAchie& row = *w.missions().lstItemAchie[static_cast<size_t>(c.row)];
+        EXPECT_EQ(row.btnClaim->gameObject().activeSelf(), !c.done);
+        EXPECT_EQ(row.btnClaim->interactable, c.claimable);
+        if (!c.done) {
+            EXPECT_EQ(row.btn->sprite, c.claimable ? "btn_claim_on" : "btn_claim_off");
+        }
+        EXPECT_EQ(Shown(row.imgSuccess), c.done);
+        EXPECT_EQ(row.frame_Item->sprite, c.frame);
+        EXPECT_EQ(row.icon->sprite, c.icon);
+        EXPECT_EQ(row.imgPrice->sprite, c.price);
+        EXPECT_EQ(row.gameObject().SiblingIndex() == 0, c.claimable) << "a reached row stands first";
+        EXPECT_EQ(TapClaim(w, "Canvas/FormMission/scrollView_Achie/Content/item" + id + "/btnClaim"), c.paid);
+        if (c.claimable) {
+            EXPECT_EQ(TapClaim(w, "Canvas/FormMission/scrollView_Achie/Content/item" + id + "/btnClaim"), 0) << "paid once";
+            EXPECT_EQ(plat::PlayerPrefs::GetInt("achievementClaim" + id, 0), 1);
+        }
     }
 }
 
@@ -217,6 +286,51 @@ TEST(MissionSpecial, ACompletedMissionIsRevealedClaimableAndClaimedThroughThePop
     EXPECT_TRUE(w.missions().popupShowSpecial->isOpenSuccess);
     EXPECT_EQ(w.missions().popupShowSpecial->id, row.ID);
     EXPECT_FALSE(row.btnClaim->gameObject().activeSelf());
+}
+
+// A special mission by its stored counters and claim after a relaunch, on two openings: a
+// completed, unclaimed one offers its claim first on its page each time; a claimed one never again.
+TEST(MissionSpecial, EachRowIsDrawnByItsStoredCountersAndClaimOnEveryOpening) {
+    // Mission 1: 10 videos, three matches of 1500 points, one share.
+    const Saved done = {{"timesWatchVideo", 10}, {"specialMission_matchPoin1500", 3}, {"specialMission_ShareGame", 1}};
+    struct Case {
+        const char* name;
+        Saved saved;
+        bool claimable, claimed;
+        const char* progress;
+    };
+    Saved claimed = done;
+    claimed.push_back({"specialmissionClaimed1", 1});
+    claimed.push_back({"specialmissionReveal1", 1});
+    Saved revealed = done;
+    revealed.push_back({"specialmissionReveal1", 1});
+    Saved partly = {{"timesWatchVideo", 10}, {"specialMission_ShareGame", 1}};
+    const Case cases[] = {
+        {"two steps of three", partly, false, false, "2/3"},
+        {"completed", done, true, false, "3/3"},
+        {"completed and shown before the relaunch", revealed, true, false, "3/3"},
+        {"claimed", claimed, false, true, "3/3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MissionWorld w(c.saved);
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            OpenFromTheMenu(w);
+            ASSERT_TRUE(w.Click("Canvas/FormMission/btn_SelectSpecialMisison"));
+            ItemSpecialMission& row = *w.missions().itemsSpecial[1];
+            EXPECT_EQ(row.txtProcessAll->text, c.progress);
+            EXPECT_EQ(row.btnClaim->gameObject().activeSelf(), c.claimable);
+            EXPECT_EQ(w.Reachable("Canvas/FormMission/scrollView_SpecialMission/Content/item1/btnClaim"), c.claimable);
+            EXPECT_EQ(Shown(row.effBtn), c.claimable);
+            EXPECT_EQ(Shown(row.objProcessAll), !c.claimable && !c.claimed);
+            EXPECT_EQ(row.gameObject().SiblingIndex() == 0, c.claimable) << "a claimable mission stands first";
+            EXPECT_EQ(plat::PlayerPrefs::GetInt("specialmissionReveal1", 0), c.claimable || c.claimed ? 1 : 0);
+            ASSERT_TRUE(w.Click("Canvas/FormMission/btnClose"));
+            w.Advance(0.7);
+            ASSERT_TRUE(w.IsOpen("FormMenu"));
+        }
+    }
 }
 
 TEST(MissionTabs, SelectingATabShowsOnlyItsPageAndClosingGoesBackToAchievements) {

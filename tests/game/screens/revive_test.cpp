@@ -1,6 +1,7 @@
 // The revive offer and its count-down in the whole game, opened the one way the game opens it
 // (the match controller's show-revive operation) during a quiet match: the price over five
-// openings, the ten-second count-down and the decline, the gem and video paths with their holds,
+// openings, the ten-second count-down and the decline, the gem and video paths with their holds
+// (the store and the in-game free coins reached from the not-enough popup among them),
 // a revive video that completes too late, the count-down form, the revive counters' achievements,
 // the special-sound cap and the tutorial's revive lesson.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "platform/ui/text.hpp"
 #include "screens/form_coundown_return_game.hpp"
 #include "screens/form_download.hpp"
+#include "screens/form_free_coin.hpp"
 #include "screens/form_rate.hpp"
 #include "screens/form_game_over.hpp"
 #include "screens/form_save_me.hpp"
@@ -184,14 +186,16 @@ TEST(ReviveOffer, EnoughGemsReviveAtOnce) {
     EXPECT_FALSE(w.Get<FormGameOver>().isOpened) << "the stopped count-down ends no match";
 }
 
-TEST(ReviveOffer, ShortOfGemsTheCountHoldsWhileThePopupOrTheStoreIsUp) {
+TEST(ReviveOffer, ShortOfGemsTheCountHoldsWhileThePopupOrTheStoreOrTheFreeCoinsAreUp) {
+    enum Leave { Close, Store, FreeCoins };
     struct Case {
-        const char* leave; // how the player leaves the not-enough popup
-        bool toStore;
+        const char* name; // how the player leaves the not-enough popup
+        Leave leave;
     };
-    const Case cases[] = {{"closes the popup", false}, {"goes to the store and back", true}};
+    const Case cases[] = {
+        {"closes the popup", Close}, {"goes to the store and back", Store}, {"goes to the free coins and back", FreeCoins}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.leave);
+        SCOPED_TRACE(c.name);
         ReviveWorld w;
         w.store().SetGem(0);
         w.OpenOffer();
@@ -206,7 +210,7 @@ TEST(ReviveOffer, ShortOfGemsTheCountHoldsWhileThePopupOrTheStoreIsUp) {
         EXPECT_TRUE(w.offer().isPauseRun);
         w.Advance(5);
         EXPECT_EQ(w.Seconds(), "8") << "held";
-        if (c.toStore) {
+        if (c.leave == Store) {
             popup.GoToShop();
             w.Advance(1);
             FormShopCoin& store = *w.hub().formShopCoin;
@@ -215,6 +219,19 @@ TEST(ReviveOffer, ShortOfGemsTheCountHoldsWhileThePopupOrTheStoreIsUp) {
             w.Advance(3);
             EXPECT_EQ(w.Seconds(), "8");
             store.Close();
+        } else if (c.leave == FreeCoins) {
+            ASSERT_TRUE(w.Click("Canvas/PopupNotEnough/panel/btnFree"));
+            w.Advance(1);
+            FormFreeCoin& free = *w.hub().formFreeCoin;
+            ASSERT_TRUE(free.isOpened);
+            EXPECT_TRUE(free.isShowInGame) << "the in-game variant";
+            EXPECT_TRUE(free.bg->activeSelf()) << "over the round, on its own background";
+            EXPECT_FALSE(free.btnBack->activeSelf());
+            EXPECT_TRUE(w.offer().isPauseRun) << "still held while the free coins are up";
+            w.Advance(3);
+            EXPECT_EQ(w.Seconds(), "8");
+            ASSERT_TRUE(w.Click("Canvas/FormFreeCoin/btnClose"));
+            EXPECT_FALSE(free.isOpened);
         } else {
             popup.OnClickClose();
         }

@@ -192,6 +192,32 @@ TEST_F(SnapList, PanelScalesFollowTheContentWhileDragged) {
     EXPECT_EQ(ContentX(), 0);
 }
 
+// A factor below 1 eases each axis part of the way from where it stands, two steps one after
+// the other: a smooth step of a quarter goes 0.15625 of the way.
+TEST_F(SnapList, PanelScalesEaseEachAxisPartOfTheWayByTheSpeedFactor) {
+    Make(2);
+    snap->scaleSpeed = Factor(0.25f);
+    SetContentX(0); // panel 0 eases toward 1.3, panel 1 toward 0.8
+    snap->Scrolling(true);
+    for (const auto& panel : snap->instPans) panel->transform().localScale = {1, 0.5f, 1};
+    const float part = 0.15625f;
+    float x[] = {1, 1}, y[] = {0.5f, 0.5f};
+    const float target[] = {1.3f, 0.8f};
+    for (int step = 1; step <= 2; ++step) {
+        snap->FixedUpdate();
+        for (size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", panel " << i);
+            x[i] += (target[i] - x[i]) * part;
+            y[i] += (target[i] - y[i]) * part;
+            const plat::Vec3 scale = snap->instPans[i]->transform().localScale;
+            EXPECT_NEAR(scale.x, x[i], 1e-5);
+            EXPECT_NEAR(scale.y, y[i], 1e-5);
+            EXPECT_NEAR(snap->pansScale[i].x, x[i], 1e-5);
+            EXPECT_NEAR(snap->pansScale[i].y, y[i], 1e-5);
+        }
+    }
+}
+
 TEST_F(SnapList, WithNoPanelsNothingHappens) {
     Make(0);
     view->velocity = {};

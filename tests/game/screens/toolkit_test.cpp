@@ -1,13 +1,16 @@
 // The dialog and effects toolkit: the linear x walk and the vertical slide, the named handler
-// table, and the scale-fade loop's completion; the menu walks its boss through the x walk.
+// table, each scale and fade operation and the y scale, and the scale-fade loop's completion; the
+// menu walks its boss through the x walk.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/game_object.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/sprite_renderer.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_builders.hpp"
 #include "screens/dialog_handler.hpp"
@@ -130,6 +133,68 @@ TEST_F(Toolkit, ScaleAndFadeCompleteWithTheScaleAndAFadeWithItsFade) {
     EXPECT_EQ(ended, (std::vector<std::string>{"image", "text"}));
     world.Advance(0.2);
     EXPECT_FLOAT_EQ(image.color.a, 0);
+}
+
+// Each scale and fade operation moves only its own properties to their ends on time and runs its
+// action once, when the tween it names completes: the scale when there is one, else the fade.
+TEST_F(Toolkit, EachScaleAndFadeOperationReachesItsEndsAndRunsItsActionWithItsTween) {
+    plat::Image& image = *rect.GetComponent<plat::Image>();
+    plat::Text& text = plat::ui::MakeText(world.scene(), &canvas, "label", RectSpec::Centered(0, 0, 100, 40), "hi");
+    plat::SpriteRenderer& sprite = world.Create("sprite").AddComponent<plat::SpriteRenderer>();
+    DialogHandler& handler = rect.gameObject().AddComponent<DialogHandler>();
+    world.Load();
+    using Action = std::function<void()>;
+    struct Case {
+        const char* name;
+        std::function<void(Action)> start;
+        plat::Transform* moved;
+        plat::Vec3 scale;     // where the transform ends
+        float* alpha;         // the colour's alpha that fades, or none
+        float alphaEnd;
+        double actionAt, lastAt; // when the action runs, when the last tween ends
+    };
+    const Case cases[] = {
+        {"image scale", [&](Action a) { EffectUI::EffImageManager::Scale(image, 0.5f, 0.4f, a); }, &rect.transform(),
+         {0.5f, 0.5f, 0.5f}, nullptr, 0, 0.4, 0.4},
+        {"image fade", [&](Action a) { EffectUI::EffImageManager::Fade(image, 0.2f, 0.4f, a); }, &rect.transform(), {1, 1, 1},
+         &image.color.a, 0.2f, 0.4, 0.4},
+        {"text scale and fade", [&](Action a) { EffectUI::EffTextManager::ScaleAndFade(text, 2, 0.4f, 0, 0.6f, a); },
+         &text.transform(), {2, 2, 2}, &text.color.a, 0, 0.4, 0.6},
+        {"sprite scale and fade, the fade first",
+         [&](Action a) { EffectUI::EFFSpriteManager::ScaleAndFade(sprite, 3, 0.4f, 0.3f, 0.2f, a); }, &sprite.transform(),
+         {3, 3, 3}, &sprite.color.a, 0.3f, 0.4, 0.4},
+        {"panel y scale", [&](Action a) { handler.RunScaleY(1.5f, 0.4f, a); }, &rect.transform(), {1, 1.5f, 1}, nullptr, 0,
+         0.4, 0.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (plat::Transform* t : {&rect.transform(), &text.transform(), &sprite.transform()}) t->localScale = {1, 1, 1};
+        image.color.a = text.color.a = sprite.color.a = 1;
+        int ran = 0;
+        c.start([&] { ++ran; });
+        world.Advance(c.actionAt - 0.01);
+        EXPECT_EQ(ran, 0) << "not before its tween ends";
+        world.Advance(0.01);
+        EXPECT_EQ(ran, 1);
+        world.Advance(c.lastAt - c.actionAt + 0.1);
+        EXPECT_EQ(ran, 1) << "once";
+        const plat::Vec3 scale = c.moved->localScale;
+        EXPECT_FLOAT_EQ(scale.x, c.scale.x);
+        EXPECT_FLOAT_EQ(scale.y, c.scale.y);
+        EXPECT_FLOAT_EQ(scale.z, c.scale.z);
+        for (const float* a : {&image.color.a, &text.color.a, &sprite.color.a})
+            EXPECT_FLOAT_EQ(*a, a == c.alpha ? c.alphaEnd : 1) << "only its own colour fades";
+        for (plat::Transform* t : {&rect.transform(), &text.transform(), &sprite.transform()})
+            if (t != c.moved) {
+                EXPECT_EQ(t->localScale.x, 1) << "only its own element scales";
+            }
+    }
+    DialogHandler& unset = world.Create("unset").AddComponent<DialogHandler>();
+    unset.rectTransform = {};
+    int ran = 0;
+    unset.RunScaleY(2, 0.1f, [&] { ++ran; });
+    world.Advance(0.2);
+    EXPECT_EQ(ran, 0) << "without a panel nothing starts";
 }
 
 TEST(MenuBossWalk, TheBossWalksLinearlyAcrossTheMenuAndTurnsBackAtTheEnd) {

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <thread>
 #include <map>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "platform/core/scene.hpp"
 #include "platform/services/device.hpp"
@@ -32,10 +35,38 @@ const std::map<std::string, double> kCodedDefaults = {
     {"factorDay7", 0},
 };
 
+// Each key with the hub field the screens read for it, listed here rather than taken from the
+// hub's own table, so that a key read into the wrong field shows.
+using Hub = CC_Interface;
+const std::vector<std::pair<const char*, std::variant<float Hub::*, int Hub::*>>> kFieldOfKey = {
+    {"indexIncReborn", &Hub::indexIncReborn},
+    {"timeToWatchSpin", &Hub::timeToWatchSpin},
+    {"coinToSpinWheel", &Hub::coinToSpinWheel},
+    {"checkShowAdsWhen", &Hub::checkShowAdsWhen},
+    {"countMatchx2CoinFree", &Hub::countMatchx2CoinFree},
+    {"countMatchShowAds", &Hub::countMatchShowAds},
+    {"startGameCoinAdd", &Hub::startGameCoinAdd},
+    {"startGameGemAdd", &Hub::startGameGemAdd},
+    {"timeWatchVideoFreeCoin", &Hub::timeWatchVideoFreeCoin},
+    {"timeWatchVideoShopCoin", &Hub::timeWatchVideoShopCoin},
+    {"timeWatchVideoShopGem", &Hub::timeWatchVideoShopGem},
+    {"timeWatchVideoShopCostume", &Hub::timeWatchVideoShopCostume},
+    {"timeWatchVideoSelectGun", &Hub::timeWatchVideoSelectGun},
+    {"timesShowPack1Ingame", &Hub::timesShowPack1Ingame},
+    {"timesShowPack2Ingame", &Hub::timesShowPack2Ingame},
+    {"timesShowPack3Ingame", &Hub::timesShowPack3Ingame},
+    {"factorDay2", &Hub::factorDay2},
+    {"factorDay3", &Hub::factorDay3},
+    {"factorDay4", &Hub::factorDay4},
+    {"factorDay5", &Hub::factorDay5},
+    {"factorDay6", &Hub::factorDay6},
+    {"factorDay7", &Hub::factorDay7},
+};
+
 std::map<std::string, double> Fields(const CC_Interface& hub) {
     std::map<std::string, double> out;
-    const plat::Json fields = TunablesInForce(hub);
-    for (const auto& [key, value] : fields.items()) out[key] = value.get<double>();
+    for (const auto& [key, field] : kFieldOfKey)
+        std::visit([&, k = key](auto f) { out[k] = static_cast<double>(hub.*f); }, field);
     return out;
 }
 
@@ -81,6 +112,10 @@ TEST_F(ServiceHubTest, AnUpdateOverwritesEveryTunableAndTheAdCountOnlyInVietnam)
         for (const auto& [key, value] : full.items()) expected[key] = value.get<double>();
         expected["countMatchShowAds"] = c.countMatchShowAds;
         EXPECT_EQ(Fields(hub()), expected) << "region " << c.region;
+        const plat::Json inForce = TunablesInForce(hub()); // what the state dump lists
+        std::map<std::string, double> listed;
+        for (const auto& [key, value] : inForce.items()) listed[key] = value.get<double>();
+        EXPECT_EQ(listed, expected) << "region " << c.region;
     }
 }
 

@@ -1,5 +1,5 @@
-// The box reward draw: the class draw by weight, the weight shift, each class's grant and what
-// the displays show, drawn from scripted random numbers.
+// The box reward draw: the class draw by weight, the weight shift, group A's member weights by
+// opening, each class's grant and what the displays show, drawn from scripted random numbers.
 #include <gtest/gtest.h>
 
 #include "tests/game/shop/box_world.hpp"
@@ -59,6 +59,33 @@ TEST(BoxDraw, TheWeightShiftBranchesFromTheBaseWeights) {
         box.ChangeProbAfterOpen(c.drawn); // a second shift does not add to the first
         EXPECT_EQ(box.probItemArray, c.expected);
         EXPECT_EQ(box.costUse, c.costUseAfter);
+    }
+}
+
+// Group A's member by the box's opening: single openings weigh gun, shirt, trousers and hair
+// 10/30/30/30, tenfold ones 4/32/32/32. Each u lies where the two sets part.
+TEST(BoxDraw, GroupAWeighsItsMembersBySingleOrTenfoldOpening) {
+    struct Case {
+        int kind;
+        double u;
+        ItemCategory expected;
+    };
+    const Case cases[] = {
+        {kNormalOnce, 0.07, ItemCategory::Gun},      {kNormalTen, 0.07, ItemCategory::Shirt},
+        {kNormalTen, 0.03, ItemCategory::Gun},       {kNormalOnce, 0.38, ItemCategory::Shirt},
+        {kNormalTen, 0.38, ItemCategory::Trousers},  {kNormalOnce, 0.69, ItemCategory::Trousers},
+        {kNormalTen, 0.69, ItemCategory::Hair},      {kEpicOnce, 0.07, ItemCategory::Gun},
+        {kEpicTen, 0.07, ItemCategory::Shirt},       {kEpicTen, 0.69, ItemCategory::Hair},
+    };
+    BoxWorld w;
+    int index = 1; // a new item each time, none owned already (gun 1 is)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " u " << c.u);
+        w.Script({c.u, static_cast<double>(++index)});
+        const BoxReward reward = w.box(c.kind).GrantReward(kClassGroupA);
+        EXPECT_FALSE(plat::Random::Scripted());
+        EXPECT_EQ(CategoryOfBoxItemKind(reward.boxItemKind), c.expected);
+        EXPECT_EQ(reward.itemIndex, index);
     }
 }
 

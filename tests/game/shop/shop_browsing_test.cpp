@@ -1,6 +1,10 @@
 // The costume shop's browsing: row taps select items and raise or lower the to-buy flags, the
-// full-costume tab parks and restores the selections, and closing equips what is owned.
+// full-costume tab parks and restores the selections, the selection frame and the preview follow
+// the tabs, and closing equips what is owned.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "match/character_item.hpp"
 #include "platform/anim/skeleton_graphic.hpp"
@@ -118,20 +122,33 @@ TEST(ShopBrowsing, ASecondTapOnTheFullCostumeTabKeepsTheOutfitAndGun) {
     EXPECT_EQ(w.store().IdGun(), 1);
 }
 
+// An owned pack costume's parts are equipped on close; costume 1 also takes the glasses off,
+// costume 2 leaves them on.
 TEST(ShopBrowsing, AFullCostumeWhosePartsAreOwnedIsEquippedPartByPartOnClose) {
-    ShopWorld w;
-    for (const auto& [c, i] : std::vector<std::pair<C, int>>{{C::Shirt, 33}, {C::Trousers, 28}, {C::Shoes, 31}, {C::Hair, 35}})
-        w.Own(c, i);
-    w.OpenShop();
-    w.shop().SelectShopItem(9);
-    w.shop().SelectFullCostume(1);
-    EXPECT_EQ(w.shop().idShirt, 33);
-    EXPECT_EQ(w.shop().idShirtCurrent, 33);
-    w.shop().Close();
-    EXPECT_EQ(w.store().IdShirt(), 33);
-    EXPECT_EQ(w.store().IdTrous(), 28);
-    EXPECT_EQ(w.store().IdShoes(), 31);
-    EXPECT_EQ(w.store().IdHair(), 35);
+    const struct {
+        int costume;
+        int shirt, trousers, shoes, hair;
+        int glasses; // worn after the close
+    } cases[] = {{1, 33, 28, 31, 35, 0}, {2, 34, 29, 32, 36, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.costume);
+        ShopWorld w;
+        for (const auto& [category, i] : std::vector<std::pair<C, int>>{
+                 {C::Shirt, c.shirt}, {C::Trousers, c.trousers}, {C::Shoes, c.shoes}, {C::Hair, c.hair}, {C::Glass, 6}})
+            w.Own(category, i);
+        w.store().SetIdGlass(6);
+        w.OpenShop();
+        w.shop().SelectShopItem(9);
+        w.shop().SelectFullCostume(c.costume);
+        EXPECT_EQ(w.shop().idShirt, c.shirt);
+        EXPECT_EQ(w.shop().idShirtCurrent, c.shirt);
+        w.shop().Close();
+        EXPECT_EQ(w.store().IdShirt(), c.shirt);
+        EXPECT_EQ(w.store().IdTrous(), c.trousers);
+        EXPECT_EQ(w.store().IdShoes(), c.shoes);
+        EXPECT_EQ(w.store().IdHair(), c.hair);
+        EXPECT_EQ(w.store().IdGlass(), c.glasses);
+    }
 }
 
 TEST(ShopBrowsing, ClosingEquipsOwnedSelectionsAndKeepsTheEquippedItemOfUnownedOnes) {
@@ -184,6 +201,52 @@ TEST(ShopBrowsing, ThePreviewWearsTheSelection) {
     w.OpenShop();
     w.shop().SelectShirt(4);
     EXPECT_EQ(w.shop().charItem->GetComponent<plat::SkeletonGraphic>()->skeleton().GetAttachment("Shirt"), "Shirt4");
+}
+
+// The selection frame takes the costume frame's scale on the full-costume tab and the item
+// frame's on the others (a row tap keeps it); the preview wears what each tab shows: nothing on
+// the full-costume tab, the selections again on leaving it, the equipped items after closing.
+TEST(ShopBrowsing, TheFrameScaleAndThePreviewFollowTheTabs) {
+    ShopWorld w;
+    w.Own(C::Shirt, 7);
+    w.Own(C::Hat, 4);
+    w.Own(C::Acc, 2);
+    w.store().SetIdShirt(7);
+    w.store().SetIdHat(4);
+    w.store().SetIdAcc(2);
+    w.OpenShop();
+    const plat::Vec3 items{1.55f, 1.45f, 1}, costumes{1.02f, 1.02f, 1};
+    struct Worn {
+        std::string shirt, hat, acc;
+    };
+    const struct {
+        const char* name;
+        std::function<void(FormShop&)> act;
+        plat::Vec3 frame;
+        Worn worn;
+    } steps[] = {
+        {"the hats tab", [](FormShop& s) { s.SelectShopItem(8); }, items, {"Shirt7", "Hat4", "Acc2"}},
+        {"an unowned shirt", [](FormShop& s) { s.SelectShirt(9); }, items, {"Shirt9", "Hat4", "Acc2"}},
+        {"the full-costume tab", [](FormShop& s) { s.SelectShopItem(9); }, costumes, {"", "", ""}},
+        {"a costume row", [](FormShop& s) { s.SelectFullCostume(3); }, costumes, {"Shirt35", "", ""}},
+        {"back to the shirts", [](FormShop& s) { s.SelectShopItem(1); }, items, {"Shirt9", "Hat4", "Acc2"}},
+    };
+    plat::Skeleton& preview = w.shop().charItem->GetComponent<plat::SkeletonGraphic>()->skeleton();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(w.shop());
+        const plat::Vec3 frame = w.shop().trans_frmSelected->transform().localScale;
+        EXPECT_FLOAT_EQ(frame.x, step.frame.x);
+        EXPECT_FLOAT_EQ(frame.y, step.frame.y);
+        EXPECT_EQ(preview.GetAttachment("Shirt"), step.worn.shirt);
+        EXPECT_EQ(preview.GetAttachment("Hat"), step.worn.hat);
+        EXPECT_EQ(preview.GetAttachment("Acc"), step.worn.acc);
+    }
+    w.shop().Close();
+    w.Advance(0.8); // the re-dress from the equipped items, 0.6 s after the close
+    EXPECT_EQ(preview.GetAttachment("Shirt"), "Shirt7") << "the unowned shirt was not equipped";
+    EXPECT_EQ(preview.GetAttachment("Hat"), "Hat4");
+    EXPECT_EQ(preview.GetAttachment("Acc"), "Acc2");
 }
 
 TEST(ShopBrowsing, TheUnlockWeaponButtonOpensTheWeaponVariantOfTheMapsUnlockPopup) {

@@ -1,10 +1,12 @@
 // The purchase popups: the buy popup's buttons for every kind of row on both shop screens (and
-// their layout), the not-enough popup's variants and exits, and the success popup.
+// their layout) and its pack, box and missions exits, the not-enough popup's variants and exits,
+// and the success popup.
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "screens/form_free_coin.hpp"
+#include "screens/form_mission.hpp"
 #include "screens/form_save_me.hpp"
 #include "shop/form_shop_coin.hpp"
 #include "shop/popup_buy_success.hpp"
@@ -33,16 +35,17 @@ TEST(BuyPopup, ItsButtonsFollowTheRowAndTheScreenAndEveryStateKeepsItsLayout) {
         bool notBuy, mission;
         std::set<std::string> shown;
         std::string info;
+        std::string cost = ""; // the price the popup shows: the row's for a row for sale, none otherwise
     } cases[] = {
-        {"costume row", false, C::Hat, false, false, {"btnBuyInShop", "btnCancel"}, "Are you sure buy it now?"},
-        {"gun row", false, C::Gun, false, false, {"btnBuyInShop", "btnCancel", "btnX"}, "Are you sure buy it now?"},
+        {"costume row", false, C::Hat, false, false, {"btnBuyInShop", "btnCancel"}, "Are you sure buy it now?", "777"},
+        {"gun row", false, C::Gun, false, false, {"btnBuyInShop", "btnCancel", "btnX"}, "Are you sure buy it now?", "777"},
         {"costume not for sale", false, C::Shirt, true, false, {"btnPack", "btOpenBox", "btnX"},
          "Buy Special Pack or Open Box\n to Unlock"},
         {"costume of a mission", false, C::Shirt, true, true, {"btnOpenMission", "btnCancel", "btOpenBox", "btnX"},
          "Open special mission or open box\n to unlock"},
         {"gun of a mission", false, C::Gun, true, true, {"btnOpenMission", "btnCancel", "btnX"},
          "Open special mission or open box\n to unlock"},
-        {"gun screen, gun row", true, C::Gun, false, false, {"btnBuyInSelectGun", "btnCancel", "btnX"}, "Are you sure buy it now?"},
+        {"gun screen, gun row", true, C::Gun, false, false, {"btnBuyInSelectGun", "btnCancel", "btnX"}, "Are you sure buy it now?", "777"},
         {"gun screen, gun not for sale", true, C::Gun, true, false, {"btnBuyInSelectGun", "btnPack", "btOpenBox", "btnX"},
          "Buy Special Pack or Open Box\n to Unlock"},
         {"gun screen, gun of a mission", true, C::Gun, true, true, {"btnBuyInSelectGun", "btnOpenMission", "btnCancel", "btnX"},
@@ -51,6 +54,7 @@ TEST(BuyPopup, ItsButtonsFollowTheRowAndTheScreenAndEveryStateKeepsItsLayout) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShopWorld w;
+        w.SetPrice(c.category, 5, 777);
         if (c.gunScreen) w.OpenGuns();
         else w.OpenShop();
         ItemShop* row = c.gunScreen ? w.guns().Row(5) : w.shop().Row(c.category, 5);
@@ -63,7 +67,7 @@ TEST(BuyPopup, ItsButtonsFollowTheRowAndTheScreenAndEveryStateKeepsItsLayout) {
         EXPECT_EQ(ShownButtons(popup), c.shown);
         EXPECT_EQ(popup.txtInfor->text, c.info);
         EXPECT_EQ(popup.imgItem->sprite, ItemCatalogue::IconSprite(c.category, 5));
-        EXPECT_EQ(popup.txtCost->text, c.notBuy && !c.gunScreen ? "" : c.notBuy ? "" : row->txt_Price->text);
+        EXPECT_EQ(popup.txtCost->text, c.cost);
         screens_test::ExpectLayoutRule(popup.gameObject());
         popup.OnClickClose();
         std::set<std::string> left = ShownButtons(popup);
@@ -77,6 +81,43 @@ TEST(BuyPopup, OneInstanceServesBothShopScreens) {
     ShopWorld w;
     EXPECT_EQ(w.shop().popupBuyCostume.get(), w.guns().popUpBuyCostume.get());
     EXPECT_EQ(w.shop().popUpCart->popupBuySuccess.get(), w.guns().popupBuySuccess.get());
+}
+
+// A row not sold leaves, by the popup's pack, box or missions button, for the picker, the box
+// screen or the special missions, from either shop screen: the screen and the popup close.
+TEST(BuyPopup, ItsPackBoxAndMissionsButtonsLeaveTheShopScreenForThoseScreens) {
+    const struct {
+        bool gunScreen;
+        C category;
+        bool mission;
+        const char* button;
+        const char* opens;
+    } cases[] = {
+        {false, C::Shirt, false, "btnPack", "FormSelectPack"},  {false, C::Shirt, false, "btOpenBox", "FormOpenBox"},
+        {false, C::Shirt, true, "btnOpenMission", "FormMission"}, {false, C::Shirt, true, "btOpenBox", "FormOpenBox"},
+        {true, C::Gun, false, "btnPack", "FormSelectPack"},     {true, C::Gun, false, "btOpenBox", "FormOpenBox"},
+        {true, C::Gun, true, "btnOpenMission", "FormMission"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.gunScreen ? "gun screen, " : "costume shop, ") << c.button);
+        ShopWorld w;
+        if (c.gunScreen) w.OpenGuns();
+        else w.OpenShop();
+        ItemShop* row = c.gunScreen ? w.guns().Row(5) : w.shop().Row(c.category, 5);
+        row->isNotBuy = true;
+        row->isOpenInMission = c.mission;
+        if (c.gunScreen) w.guns().BuyItemSingle(row);
+        else w.shop().BuySingleItem(row);
+        w.Advance(0.5);
+        ASSERT_TRUE(w.Click(std::string("Canvas/PopupBuyCostume/panel/") + c.button));
+        w.Advance(1);
+        EXPECT_EQ(OpenForms(w.scene()), std::vector<std::string>{c.opens});
+        if (std::string(c.opens) == "FormMission") {
+            const FormMission& missions = w.Get<FormMission>();
+            EXPECT_TRUE(missions.scrollView_SpecialMission->activeSelf()) << "on the special missions";
+            EXPECT_FALSE(missions.scrollView_Achie->activeSelf());
+        }
+    }
 }
 
 TEST(BuyPopup, TheTryVideoStartsATryAGunMatchFromTheShop) {

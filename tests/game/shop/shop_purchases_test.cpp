@@ -79,19 +79,38 @@ TEST(ShopPurchase, AGemRowTakesGemsAndLeavesTheCoinsAlone) {
     }
 }
 
-TEST(ShopPurchase, AtTheTutorialsPurchaseStepAnUnaffordableRowIsFreeAndTheStepMovesOn) {
-    for (const int step : {18, 25}) {
-        SCOPED_TRACE(step);
-        Purchase w({{"TutorialStep", step}});
-        w.hub().formTutorial->idTut = step;
-        w.store().SetCoin(100);
+// At the tutorial's purchase step a coin row is paid when the coins cover it and free when they
+// do not, a gem row is free; at any other step the short balance opens the not-enough popup.
+TEST(ShopPurchase, AtTheTutorialsPurchaseStepACoinRowIsPaidWhenAffordableElseFreeAndTheStepMovesOn) {
+    const struct {
+        int step;
+        bool gemRow;
+        int coins, gems;
+        int coinsAfter, gemsAfter;
+        bool bought;
+    } cases[] = {
+        {18, false, 100, 0, 100, 0, true},   // short: free
+        {18, false, 500, 0, 150, 0, true},   // affordable: paid
+        {18, false, 350, 0, 0, 0, true},     // exactly the price
+        {18, true, 500, 500, 500, 500, true}, // a gem row is free
+        {25, false, 100, 0, 100, 0, false},  // no tutorial: not enough
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << (c.gemRow ? " gems " : " coins ") << c.coins + c.gems);
+        Purchase w({{"TutorialStep", c.step}});
+        w.hub().formTutorial->idTut = c.step;
+        w.store().SetCoin(c.coins);
+        w.store().SetGem(c.gems);
         w.OpenShop();
+        ASSERT_EQ(w.shop().Row(C::Shirt, 2)->txt_Price->text, "350");
+        w.shop().Row(C::Shirt, 2)->isBuybyGem = c.gemRow;
         w.Buy(C::Shirt, 2);
-        const bool tutorial = step == 18;
-        EXPECT_EQ(w.Owned(C::Shirt, 2), tutorial);
-        EXPECT_EQ(w.store().Coin(), 100);
-        EXPECT_EQ(w.notEnough().isOpened, !tutorial);
-        EXPECT_EQ(w.hub().formTutorial->idTut, tutorial ? 19 : 25);
+        EXPECT_EQ(w.Owned(C::Shirt, 2), c.bought);
+        EXPECT_EQ(w.store().Coin(), c.coinsAfter);
+        EXPECT_EQ(w.store().Gem(), c.gemsAfter);
+        EXPECT_EQ(w.notEnough().isOpened, !c.bought);
+        EXPECT_EQ(w.hub().formTutorial->idTut, c.step == 18 ? 19 : c.step);
+        EXPECT_EQ(plat::PlayerPrefs::GetInt("TutorialStep", 0), c.step == 18 ? 19 : c.step);
     }
 }
 
@@ -151,6 +170,15 @@ TEST(ShopPurchase, ABoughtFullCostumeOwnsItsPartsAndClosingTheShopWearsThem) {
         SCOPED_TRACE(c.costume);
         Purchase w;
         w.store().SetCoin(500);
+        // Worn before: the costume's hair (or none), face, accessory and hat 0 replace them.
+        w.Own(C::Hair, 5);
+        w.Own(C::Face, 3);
+        w.Own(C::Acc, 2);
+        w.Own(C::Hat, 4);
+        w.store().SetIdHair(5);
+        w.store().SetIdFace(3);
+        w.store().SetIdAcc(2);
+        w.store().SetIdHat(4);
         w.OpenShop();
         w.shop().SelectShopItem(9);
         ItemShop* row = w.shop().Row(C::FullCostume, c.costume);
@@ -172,12 +200,12 @@ TEST(ShopPurchase, ABoughtFullCostumeOwnsItsPartsAndClosingTheShopWearsThem) {
         EXPECT_EQ(w.store().IdShirt(), c.shirt);
         EXPECT_EQ(w.store().IdTrous(), c.trousers);
         EXPECT_EQ(w.store().IdShoes(), c.shoes);
-        if (c.hair >= 0) {
-            EXPECT_EQ(w.store().IdHair(), c.hair);
-        }
+        EXPECT_EQ(w.store().IdHair(), c.hair >= 0 ? c.hair : 0);
         if (c.glasses >= 0) {
             EXPECT_EQ(w.store().IdGlass(), c.glasses);
         }
+        EXPECT_EQ(w.store().IdFace(), 0);
+        EXPECT_EQ(w.store().IdAcc(), 0);
         EXPECT_EQ(w.store().IdHat(), 0);
     }
 }
@@ -265,13 +293,16 @@ TEST(ShopUnlockVideo, AGunsVideosShowHalfTheGoalOneMoreAndThenOwnIt) {
 TEST(ShopUnlockVideo, AShirtsFirstVideoOwnsItWithTheSuccessLookNamedDefault) {
     Notice w;
     w.OpenShop();
+    w.shop().SelectShirt(5); // unowned: on the to-buy list
+    ASSERT_EQ(w.shop().countItemBuy, 1);
     w.Watched("watchVideoUnlockShirt_id_5", 1);
     w.guns().ShowNotifyProcessItemCostume(5, 1);
     EXPECT_TRUE(w.Owned(C::Shirt, 5));
     EXPECT_TRUE(w.popup().isOpened);
     EXPECT_EQ(w.popup().txtName->text, "Default");
     EXPECT_FALSE(w.shop().Row(C::Shirt, 5)->btnVideo->gameObject().activeSelf());
-    EXPECT_EQ(w.shop().countItemBuy, 0) << "the notice leaves the to-buy count";
+    EXPECT_EQ(w.shop().countItemBuy, 1) << "the notice leaves the to-buy count";
+    EXPECT_TRUE(w.shop().checkShirt) << "and the to-buy flag";
     w.popup().Close();
     EXPECT_TRUE(w.popup().objPopup->activeSelf()) << "closing returns to the progress look";
     EXPECT_FALSE(w.popup().isCheckSuccess);

@@ -1,6 +1,7 @@
 // The local advertising network: its settings, interstitial loads, the rewarded video's events
-// in order, the card (shown above everything, closed by its button, muting the scene's audio),
-// game time, pauses, and events raised on another thread reaching the handlers on the frame loop.
+// in order, the card (shown above everything, closed by its button, muting the scene's audio,
+// covering the game until the end's events are heard), game time, pauses, and events raised on
+// another thread reaching the handlers on the frame loop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -193,6 +194,63 @@ TEST(LocalAdNetwork, ARewardedVideoRaisesItsEventsInOrderByItsResult) {
         w.world.Advance(2.1);
         EXPECT_FALSE(w.network->IsShowing());
         EXPECT_EQ(w.heard, c.events);
+    }
+}
+
+// An advertisement that plays to its end covers the game until its end's events are heard: the
+// game sees a video's reward while still covered. One closed by its button goes at once.
+TEST(LocalAdNetwork, AnAdvertisementPlayedToItsEndCoversTheGameUntilItsEventsAreHeard) {
+    const struct {
+        const char* name;
+        bool video, closedEarly;
+        Strings heard; // each event with whether the card still covered the game then
+    } cases[] = {
+        {"video to its end", true, false,
+         {"videoEnded covered", "videoRewarded covered", "videoClosed uncovered", "available uncovered"}},
+        {"video closed early", true, true, {"videoClosed uncovered", "available uncovered"}},
+        {"interstitial to its end", false, false, {"interstitialClosed uncovered"}},
+        {"interstitial closed early", false, true, {"interstitialClosed uncovered"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkWorld w(Seconds(1));
+        Strings heard;
+        auto note = [&w, &heard](std::string name) {
+            return [&w, &heard, name] { heard.push_back(name + (w.network->IsShowing() ? " covered" : " uncovered")); };
+        };
+        AdEvents h;
+        h.videoEnded = note("videoEnded");
+        h.videoRewarded = [note](const AdPlacement&) { note("videoRewarded")(); };
+        h.videoClosed = note("videoClosed");
+        h.videoAvailabilityChanged = [note](bool) { note("available")(); };
+        h.interstitialClosed = note("interstitialClosed");
+        w.network->Subscribe(h);
+        if (!c.video) {
+            w.network->LoadInterstitial();
+            w.world.Step(2);
+        }
+        if (c.video) w.network->ShowRewardedVideo();
+        else w.network->ShowInterstitial();
+        w.world.Step(); // the opening's events
+        heard.clear();
+        if (c.closedEarly) {
+            w.world.Advance(0.5);
+            w.network->PressClose();
+            EXPECT_FALSE(w.network->IsShowing()) << "at once";
+            EXPECT_FALSE(w.CardShown());
+            EXPECT_FALSE(w.Muted());
+        } else {
+            while (w.network->status().showing != LocalAdNetwork::Showing::None) w.world.Step();
+            EXPECT_TRUE(w.network->IsShowing()) << "in the frame it ends";
+            EXPECT_TRUE(w.CardShown());
+            EXPECT_TRUE(w.Muted());
+        }
+        EXPECT_TRUE(heard.empty()) << "nothing is heard in the frame it ends";
+        w.world.Step(2);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FALSE(w.network->IsShowing());
+        EXPECT_FALSE(w.CardShown());
+        EXPECT_FALSE(w.Muted());
     }
 }
 
