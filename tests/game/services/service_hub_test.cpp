@@ -164,11 +164,14 @@ TEST_F(ServiceHubTest, TheRemoteSettingsUpdateEventCallsTheHandler) {
     config.builtIn = BuiltInTunables();
     config.file = file;
     remote.Begin(config);
+    // The file is read off the frame loop; the frame that takes the answer applies it. The bound
+    // in real time only stops a reader that never answers.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (hub().timeWatchVideoShopGem != 45 && std::chrono::steady_clock::now() < deadline) {
+    while (remote.waiting() && std::chrono::steady_clock::now() < deadline) {
         game.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    ASSERT_FALSE(remote.waiting());
     EXPECT_EQ(hub().timeWatchVideoShopGem, 45);
     EXPECT_EQ(hub().countMatchShowAds, 3);
     EXPECT_EQ(hub().timeWatchVideoShopCoin, 60) << "the service lays the document over the coded values";
