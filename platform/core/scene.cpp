@@ -55,6 +55,10 @@ Scene::~Scene() {
     tearingDown_ = true;
     mainQueue_->Close();
     routines_.Clear();
+    // Nothing steps any more: the step lists go at once rather than one behaviour at a time.
+    starts_.Clear();
+    updates_.Clear();
+    fixedUpdates_.Clear();
     const auto all = behaviours_;
     for (auto* b : all) DisableBehaviour(*b);
     for (auto* b : all) {
