@@ -1,7 +1,9 @@
 // One frame step of a busy scene: 1,000 updating behaviours, 200 live routines, a bus of 100;
-// and a frame that destroys 300 objects with their routines and subscriptions in such a scene.
+// a frame that destroys 300 objects with their routines and subscriptions in such a scene; and a
+// frame of the whole game scene with the menu standing open and nobody touching it.
 #include <benchmark/benchmark.h>
 
+#include "bench/menu_game.hpp"
 #include "platform/core/participant.hpp"
 #include "platform/core/scene.hpp"
 
@@ -78,5 +80,14 @@ void BM_DestroyBurst(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DestroyBurst);
+
+// Every form, popup and pool is in the scene, nearly all of them switched off: the frame should
+// cost what the open menu does, not what the scene holds. Ten minutes of the standing menu.
+void BM_IdleMenuFrame(benchmark::State& state) {
+    bench::MenuGame g;
+    for (auto _ : state) g.scene.Step(bench::kStep);
+    state.counters["objects"] = static_cast<double>(g.scene.objectCount());
+}
+BENCHMARK(BM_IdleMenuFrame)->Iterations(36000);
 
 } // namespace

@@ -9,6 +9,16 @@ namespace plat {
 
 Behaviour::~Behaviour() = default;
 
+void Behaviour::Update() {
+    noUpdate_ = true;
+    if (owner_) scene().updates_.Remove(*this);
+}
+
+void Behaviour::FixedUpdate() {
+    noFixedUpdate_ = true;
+    if (owner_) scene().fixedUpdates_.Remove(*this);
+}
+
 Transform& Behaviour::transform() const { return owner_->transform(); }
 Scene& Behaviour::scene() const { return owner_->scene(); }
 const std::string& Behaviour::name() const { return owner_->name(); }

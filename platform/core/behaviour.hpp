@@ -1,5 +1,6 @@
 #pragma once
 // Base of every component: lifecycle callbacks, routines and invoke-by-name.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@ namespace plat {
 class GameObject;
 class Scene;
 class Transform;
+namespace detail {
+class StepList;
+}
 
 class Behaviour : public std::enable_shared_from_this<Behaviour> {
 public:
@@ -34,12 +38,13 @@ public:
     template <class T> T* GetComponent() const;
     template <class T> Ref<T> ref() { return Ref<T>(std::weak_ptr<T>(std::static_pointer_cast<T>(shared_from_this()))); }
 
-    // Engine callbacks.
+    // Engine callbacks. The base Update and FixedUpdate only note that the behaviour has no such
+    // step, and the frame loop stops calling it: an override never calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    virtual void Update();
+    virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -74,13 +79,21 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class RoutineScheduler;
+    friend class detail::StepList;
     GameObject* owner_ = nullptr;
+    std::uint64_t order_ = 0; // creation order in its scene, from 1
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroyed_ = false;
     bool forgotten_ = false; // its object is being destroyed: its routines and invokes have ended
+    bool noUpdate_ = false;      // the base Update ran: there is none
+    bool noFixedUpdate_ = false; // the base FixedUpdate ran: there is none
+    // Which of the scene's step lists it is on.
+    bool inStarts_ = false;
+    bool inUpdates_ = false;
+    bool inFixedUpdates_ = false;
     std::unordered_map<std::string, std::function<void()>> methods_;
     std::vector<std::function<void()>> staticClearers_;
 };

@@ -106,16 +106,18 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return !gone_;
+void GameObject::RefreshActive() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto* c : children_) c->RefreshActive();
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || gone_) return;
     const bool was = activeInHierarchy();
     activeSelf_ = value;
+    RefreshActive();
     scene_->ApplyActiveChange(*this, was);
 }
 
@@ -131,6 +133,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     from.erase(std::remove(from.begin(), from.end(), this), from.end());
     parent_ = parent;
     (parent_ ? parent_->children_ : scene_->roots_).push_back(this);
+    RefreshActive();
     if (worldPositionStays) transform_.SetPosition(world);
     if (activeInHierarchy() != was) scene_->ApplyActiveChange(*this, was);
 }

@@ -56,7 +56,8 @@ public:
     std::uint64_t id() const { return id_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Its own flag and every ancestor's are on (kept as they switch, not looked up).
+    bool activeInHierarchy() const { return activeInHierarchy_ && !gone_; }
     // Runs OnEnable/OnDisable synchronously on every behaviour whose state changes.
     void SetActive(bool value);
     // Destroy was called (the object stays in the scene until the end of the frame).
@@ -103,12 +104,16 @@ private:
     friend class Behaviour;
     void Attach(std::shared_ptr<Behaviour> component);
     void CollectSubtree(std::vector<GameObject*>& out);
+    // Brings the kept hierarchy state of this object and its subtree up to date after its own
+    // flag or its parent changed.
+    void RefreshActive();
 
     Scene* scene_;
     std::string name_;
     std::uint64_t id_;
     Transform transform_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true; // activeSelf_ of this object and of every ancestor
     bool destroyPending_ = false;
     bool gone_ = false;
     GameObject* parent_ = nullptr;

@@ -16,6 +16,35 @@ bool ActiveBelow(const GameObject& o, const GameObject& root) {
 }
 } // namespace
 
+void detail::StepList::Add(Behaviour& b) {
+    if (b.*member_) return;
+    b.*member_ = true;
+    const auto at = items_.begin() + static_cast<std::ptrdiff_t>(After(b.order_));
+    items_.insert(at, &b);
+    ++changes_;
+}
+
+void detail::StepList::Remove(Behaviour& b) {
+    if (!(b.*member_)) return;
+    b.*member_ = false;
+    const auto at = std::lower_bound(items_.begin(), items_.end(), b.order_,
+                                     [](const Behaviour* m, std::uint64_t order) { return m->order_ < order; });
+    if (at != items_.end() && *at == &b) items_.erase(at);
+    ++changes_;
+}
+
+void detail::StepList::Clear() {
+    for (auto* b : items_) b->*member_ = false;
+    items_.clear();
+    ++changes_;
+}
+
+size_t detail::StepList::After(std::uint64_t order) const {
+    const auto at = std::upper_bound(items_.begin(), items_.end(), order,
+                                     [](std::uint64_t o, const Behaviour* m) { return o < m->order_; });
+    return static_cast<size_t>(at - items_.begin());
+}
+
 Scene::Scene() : pool_(*this), routines_(*this), previousCurrent_(currentScene) {
     currentScene = this;
     Time::Reset();
@@ -26,6 +55,10 @@ Scene::~Scene() {
     tearingDown_ = true;
     mainQueue_->Close();
     routines_.Clear();
+    // Nothing steps any more: the step lists go at once rather than one behaviour at a time.
+    starts_.Clear();
+    updates_.Clear();
+    fixedUpdates_.Clear();
     const auto all = behaviours_;
     for (auto* b : all) DisableBehaviour(*b);
     for (auto* b : all) {
@@ -33,6 +66,9 @@ Scene::~Scene() {
         b->destroyed_ = true;
         for (auto& clear : b->staticClearers_) clear();
     }
+    starts_.Clear();
+    updates_.Clear();
+    fixedUpdates_.Clear();
     routines_.Clear();
     bus_.Clear();
     extensions_.clear();
@@ -51,10 +87,12 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(o));
     ref.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(&ref);
+    ref.RefreshActive();
     return ref;
 }
 
 void Scene::RegisterBehaviour(Behaviour& b) {
+    b.order_ = nextOrder_++;
     behaviours_.push_back(&b);
     if (!loaded_ || constructionDepth_ > 0)
         pendingAwake_.push_back(&b);
@@ -88,13 +126,29 @@ void Scene::EndConstruction() {
 void Scene::EnableBehaviour(Behaviour& b) {
     if (b.enableCalled_ || !b.awoken_ || b.destroyed_) return;
     b.enableCalled_ = true;
+    if (b.started_)
+        AddSteps(b);
+    else
+        starts_.Add(b);
     SafeCall(b.owner_, "OnEnable", [&] { b.OnEnable(); });
 }
 
 void Scene::DisableBehaviour(Behaviour& b) {
     if (!b.enableCalled_) return;
     b.enableCalled_ = false;
+    DropSteps(b);
     SafeCall(b.owner_, "OnDisable", [&] { b.OnDisable(); });
+}
+
+void Scene::AddSteps(Behaviour& b) {
+    if (!b.noUpdate_) updates_.Add(b);
+    if (!b.noFixedUpdate_) fixedUpdates_.Add(b);
+}
+
+void Scene::DropSteps(Behaviour& b) {
+    starts_.Remove(b);
+    updates_.Remove(b);
+    fixedUpdates_.Remove(b);
 }
 
 void Scene::ApplyActiveChange(GameObject& root, bool wasActive) {
@@ -139,33 +193,31 @@ void Scene::Step(Micros delta) {
 }
 
 void Scene::RunStarts() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ || !b->awoken_ || !b->isActiveAndEnabled()) continue;
-        b->started_ = true;
-        SafeCall(b->owner_, "Start", [&] { b->Start(); });
-    }
+    starts_.Walk(nextOrder_, [&](Behaviour& b) {
+        if (b.started_ || !b.awoken_ || !b.isActiveAndEnabled()) return;
+        b.started_ = true;
+        starts_.Remove(b);
+        if (b.enableCalled_) AddSteps(b);
+        SafeCall(b.owner_, "Start", [&] { b.Start(); });
+    });
 }
 
 void Scene::RunFixedUpdates() {
     fixedAccumulator_ += static_cast<Micros>(Time::deltaTime() * 1e6f);
     while (fixedAccumulator_ >= fixedStep_) {
         fixedAccumulator_ -= fixedStep_;
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b->started_ && b->isActiveAndEnabled()) SafeCall(b->owner_, "FixedUpdate", [&] { b->FixedUpdate(); });
-        }
+        fixedUpdates_.Walk(nextOrder_, [&](Behaviour& b) {
+            if (!b.started_ || !b.isActiveAndEnabled()) return;
+            SafeCall(b.owner_, "FixedUpdate", [&] { b.FixedUpdate(); });
+        });
     }
 }
 
 void Scene::RunUpdates() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) SafeCall(b->owner_, "Update", [&] { b->Update(); });
-    }
+    updates_.Walk(nextOrder_, [&](Behaviour& b) {
+        if (!b.started_ || !b.isActiveAndEnabled()) return;
+        SafeCall(b.owner_, "Update", [&] { b.Update(); });
+    });
 }
 
 void Scene::AddPhaseHandler(Phase phase, std::function<void()> handler) {
@@ -229,6 +281,7 @@ void Scene::DestroyNow(GameObject& object) {
         bus_.Forget(*b);
         if (b->awoken_ && !b->destroyed_) SafeCall(b->owner_, "OnDestroy", [&] { b->OnDestroy(); });
         b->destroyed_ = true;
+        DropSteps(*b);
         for (auto& clear : b->staticClearers_) clear();
     }
     for (auto* o : subtree)

@@ -13,6 +13,7 @@
 //   9. tweens and animations (Phase::Animate)
 //  10. late bookkeeping (Phase::Late), then deferred destruction
 // Rendering is not part of a step: the app draws after it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,39 @@
 namespace plat {
 
 enum class Phase { Input, Animate, Late };
+
+namespace detail {
+// Behaviours in creation order, for one step of the frame loop; members come and go while a walk
+// is under way. A walk visits, in order, the members it reaches that were made before it began: one
+// added ahead of the walk's place is visited, one added behind it waits for the next walk, one
+// removed is not visited.
+class StepList {
+public:
+    explicit StepList(bool Behaviour::*member) : member_(member) {}
+    void Add(Behaviour& b);
+    void Remove(Behaviour& b);
+    void Clear();
+    // Calls visit(b) for each member made before `end` (a creation order), as above.
+    template <class F> void Walk(std::uint64_t end, F&& visit) {
+        std::uint64_t last = 0;
+        size_t i = 0;
+        for (std::uint64_t seen = changes_;; seen = changes_) {
+            if (i >= items_.size()) break;
+            Behaviour& b = *items_[i];
+            if (b.order_ >= end) break;
+            last = b.order_;
+            visit(b);
+            i = changes_ == seen ? i + 1 : After(last);
+        }
+    }
+
+private:
+    size_t After(std::uint64_t order) const; // the place of the first member made after `order`
+    std::vector<Behaviour*> items_;          // creation order
+    std::uint64_t changes_ = 0;
+    bool Behaviour::*member_;
+};
+} // namespace detail
 
 class Scene {
 public:
@@ -133,6 +167,8 @@ private:
     void ApplyActiveChange(GameObject& root, bool wasActive);
     void EnableBehaviour(Behaviour& b);
     void DisableBehaviour(Behaviour& b);
+    void AddSteps(Behaviour& b);
+    void DropSteps(Behaviour& b);
     void RunStarts();
     void RunFixedUpdates();
     void RunUpdates();
@@ -145,6 +181,12 @@ private:
     std::vector<std::shared_ptr<GameObject>> objects_; // creation order
     std::vector<GameObject*> roots_;                   // sibling order at the root
     std::vector<Behaviour*> behaviours_;               // creation order
+    std::uint64_t nextOrder_ = 1;                      // the creation order of the next behaviour
+    // Enabled behaviours of active objects: those waiting for Start, and the started ones that
+    // have an Update or a FixedUpdate.
+    detail::StepList starts_{&Behaviour::inStarts_};
+    detail::StepList updates_{&Behaviour::inUpdates_};
+    detail::StepList fixedUpdates_{&Behaviour::inFixedUpdates_};
     std::vector<Behaviour*> pendingAwake_;
     int constructionDepth_ = 0;
     bool loaded_ = false;
