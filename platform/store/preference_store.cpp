@@ -3,16 +3,18 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "platform/core/log.hpp"
+#include "platform/core/utf8.hpp"
 #include "platform/store/sqlite_helpers.hpp"
 
 namespace plat {
 namespace {
 
-template <class T, class Map> const T* Find(const Map& values, const std::string& key) {
-    const auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+const char* KindName(size_t index) {
+    static constexpr const char* Names[] = {"a whole number", "a number", "a text"};
+    return index < std::size(Names) ? Names[index] : "?";
 }
 
 // Floats compare by bits, so NaN equals itself and -0 differs from +0.
@@ -26,18 +28,32 @@ template <class Value> bool SameValue(const Value& a, const Value& b) {
 
 } // namespace
 
+template <class T> const T* PreferenceStore::Read(const std::string& key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return nullptr;
+    if (const T* value = std::get_if<T>(&it->second)) return value;
+    if (namedKinds_.insert(key).second) {
+        const Value wanted{T{}};
+        Log::Warning("PreferenceStore: ", path_, ": \"", EscapeForLog(key), "\" is stored as ", KindName(it->second.index()),
+                     " but read as ", KindName(wanted.index()), "; the default is used");
+        // Kept like an unreadable entry: the file is copied aside before the value is replaced.
+        if (Writable()) unreadable_.insert(key);
+    }
+    return nullptr;
+}
+
 int PreferenceStore::GetInt(const std::string& key, int def) const {
-    const auto* value = Find<int32_t>(values_, key);
+    const auto* value = Read<int32_t>(key);
     return value ? *value : def;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float def) const {
-    const auto* value = Find<float>(values_, key);
+    const auto* value = Read<float>(key);
     return value ? *value : def;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& def) const {
-    const auto* value = Find<std::string>(values_, key);
+    const auto* value = Read<std::string>(key);
     return value ? *value : def;
 }
 
@@ -96,6 +112,7 @@ bool PreferenceStore::Upsert(const std::string& key, const Value& value) {
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
+    if (unreadable_.contains(key) && values_.contains(key)) KeepUnreadableRows();
     if (values_.erase(key) == 0 || !Writable()) return;
     if (batchDepth_ > 0) {
         batchKeys_.insert(key);

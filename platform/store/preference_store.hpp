@@ -41,7 +41,9 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // A key written as another kind reads as the default.
+    // A key written as another kind reads as the default; the first such read of a key is named
+    // in a warning, and the file is copied aside before that value is replaced (as for an
+    // unreadable entry).
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0.f) const;
     std::string GetString(const std::string& key, const std::string& def = "") const;
@@ -105,6 +107,7 @@ private:
     // Before an unreadable entry is overwritten or deleted: copies the file aside, once.
     void KeepUnreadableRows();
 
+    template <class T> const T* Read(const std::string& key) const;
     void Write(const std::string& key, Value value);
     bool Upsert(const std::string& key, const Value& value);
     bool RewriteAll();
@@ -128,7 +131,9 @@ private:
     std::unordered_set<std::string> batchKeys_; // keys changed inside the open batch
     std::function<void()> afterCommit_;
     std::unordered_map<std::string, Value> values_;
-    std::unordered_set<std::string> unreadable_; // keys of rows skipped at load, not yet copied aside
+    // Keys of rows skipped at load or read as another kind, not yet copied aside.
+    mutable std::unordered_set<std::string> unreadable_;
+    mutable std::unordered_set<std::string> namedKinds_; // read as another kind: named in the log once
 };
 
 // The folder for the game's saved data, `folderName` being the game's own: $GAME_DATA_DIR, else
