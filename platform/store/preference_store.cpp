@@ -81,15 +81,15 @@ void PreferenceStore::Write(const std::string& key, Value value) {
         batchKeys_.insert(key);
         return;
     }
-    const bool ok = Upsert(key, it->second);
-    Written(ok, "save '" + key + "' to " + path_, ok ? "" : sqlite3_errmsg(db_));
+    if (Upsert(key, it->second)) Committed();
+    else WriteFailed("save '" + key + "' to " + path_, sqlite3_errmsg(db_));
 }
 
-void PreferenceStore::Written(bool ok, const std::string& what, const std::string& reason) {
-    if (ok) {
-        if (afterCommit_) afterCommit_();
-        return;
-    }
+void PreferenceStore::Committed() {
+    if (afterCommit_) afterCommit_();
+}
+
+void PreferenceStore::WriteFailed(const std::string& what, const std::string& reason) {
     // Once a write has failed, Save() writes everything again: the ones after it add nothing to
     // say (a full disk would otherwise log every write of the run).
     if (!rewritePending_)
@@ -97,6 +97,7 @@ void PreferenceStore::Written(bool ok, const std::string& what, const std::strin
                    "; changes are kept for this run and may not be saved");
     rewritePending_ = true;
 }
+
 bool PreferenceStore::Upsert(const std::string& key, const Value& value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()) + IntKind);
@@ -119,8 +120,8 @@ void PreferenceStore::DeleteKey(const std::string& key) {
         return;
     }
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    const bool ok = sqlite_helpers::StepOnce(delete_);
-    Written(ok, "delete '" + key + "' from " + path_, ok ? "" : sqlite3_errmsg(db_));
+    if (sqlite_helpers::StepOnce(delete_)) Committed();
+    else WriteFailed("delete '" + key + "' from " + path_, sqlite3_errmsg(db_));
 }
 
 void PreferenceStore::DeleteAll() {
@@ -133,8 +134,8 @@ void PreferenceStore::DeleteAll() {
         batchKeys_.clear();
         return;
     }
-    const bool ok = sqlite_helpers::StepOnce(deleteAll_);
-    Written(ok, "clear " + path_, ok ? "" : sqlite3_errmsg(db_));
+    if (sqlite_helpers::StepOnce(deleteAll_)) Committed();
+    else WriteFailed("clear " + path_, sqlite3_errmsg(db_));
 }
 
 PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) { ++store_.batchDepth_; }
@@ -144,10 +145,12 @@ PreferenceStore::Batch::~Batch() { store_.EndBatch(); }
 void PreferenceStore::EndBatch() {
     if (--batchDepth_ > 0 || (batchKeys_.empty() && !batchClears_)) return;
     std::string error;
-    const bool ok = !Writable() || CommitBatch(error);
+    const bool writable = Writable();
+    const bool ok = writable && CommitBatch(error);
     batchKeys_.clear();
     batchClears_ = false;
-    if (Writable()) Written(ok, "save " + path_, error);
+    if (ok) Committed();
+    else if (writable) WriteFailed("save " + path_, error);
 }
 
 // One transaction: the keys changed in the batch take their values from the map, or go.
@@ -175,7 +178,7 @@ void PreferenceStore::Save() {
     if (rewritePending_ && RewriteAll()) {
         rewritePending_ = false;
         Log::Info("PreferenceStore: saved every change to ", path_, " again");
-        if (afterCommit_) afterCommit_();
+        Committed();
     }
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY)

@@ -113,8 +113,9 @@ private:
     bool RewriteAll();
     void EndBatch();
     bool CommitBatch(std::string& error);
-    // A write reached the file (true) or did not: logs the first failure of a run of them.
-    void Written(bool ok, const std::string& what, const std::string& reason);
+    void Committed();
+    // Logs the first failure of a run of them; Save() then writes every row again.
+    void WriteFailed(const std::string& what, const std::string& reason);
     bool Writable() const { return upsert_ && !readOnly_; }
 
     std::string path_;
