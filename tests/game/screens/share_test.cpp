@@ -122,6 +122,19 @@ TEST_F(Share, LinksPlacedInTheDataFolderAreNotWrittenThrough) {
     EXPECT_EQ(ReadAll(world.dataDir() / "share" / "screenshot.txt"), kShareText);
 }
 
+TEST_F(Share, AShareFolderThatIsALinkIsNotWrittenThrough) {
+    const fs::path outside = world.dataDir().parent_path() / (world.dataDir().filename().string() + "-outside");
+    fs::create_directory(outside);
+    fs::create_directory_symlink(outside, world.dataDir() / "share");
+    OffscreenWriter writer(world.scene());
+    share->ShareScreenshotWithText();
+    WriteCaptures();
+    world.Advance(0.1);
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(world.log().Contains("is a link; nothing is written through it"));
+    fs::remove_all(outside);
+}
+
 TEST_F(Share, TheCapturedPngDecodesToTheFrameSize) {
     plat::Screen::SetSize(640, 360);
     OffscreenWriter writer(world.scene());
