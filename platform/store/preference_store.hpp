@@ -12,8 +12,9 @@
 // - a file the system will not let us write (a read-only file or folder, a lock held elsewhere,
 //   a full disk, an I/O error) is never moved aside: it is read if it can be, and changes last
 //   for this run only;
-// - a write that fails (the disk filled up during the run) is logged once, not once per write,
-//   until a write succeeds again; the values stay in memory and Save() tries them all again;
+// - a write that fails (the disk filled up during the run) is logged once, not once per write:
+//   the values stay in memory and each Save() tries them all again, quietly, until one succeeds
+//   (then it says so, and the next failure is logged again);
 // - entries that cannot be read are skipped and named in the log; before the first of them would
 //   be overwritten, the whole file is copied aside;
 // - if no file can be opened at all, the store lives in memory.
