@@ -18,14 +18,17 @@
 #include "app/state_dump.hpp"
 #include "platform/audio/audio_output.hpp"
 #include "platform/core/convert.hpp"
+#include "platform/core/file_write.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/utf8.hpp"
 #include "platform/render/display.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/render/window_events.hpp"
 #include "platform/services/screen_capture.hpp"
 #include "platform/services/service_settings.hpp"
+#include "platform/services/share.hpp"
 #include "platform/services/url_opener.hpp"
 #include "platform/store/clock.hpp"
 #include "platform/store/data_folder_lock.hpp"
@@ -137,17 +140,19 @@ private:
 
     // Game code's screen captures: the frame just drawn (headless: drawn offscreen for them).
     void InstallScreenCapture() {
-        scene_.Extension<plat::ScreenCapture>().SetWriter([this](const std::string& path, std::string& error) {
+        scene_.Extension<plat::ScreenCapture>().SetWriter([this](std::string& error) -> plat::ScreenCapture::Encoder {
             const bool windowed = display_ && display_->windowed();
             if (!windowed) {
                 EnsureOffscreen();
                 if (!renderer_) {
                     error = "no offscreen picture to draw on";
-                    return false;
+                    return {};
                 }
                 renderer_->Draw(scene_);
             }
-            return display_->SavePng(path, error);
+            return [frame = display_->Read()](std::string& png, std::string& problem) {
+                return plat::EncodePng(frame, png, problem);
+            };
         });
     }
 
@@ -245,6 +250,15 @@ private:
     plat::Scene scene_; // last: torn down first, while the display still exists
 };
 
+// Files a run stopped while writing them left under their temporary names (ours alone: the
+// folder is locked).
+void RemoveHalfWrittenFiles(const std::filesystem::path& dataDir) {
+    std::string names;
+    for (const auto& folder : {dataDir, dataDir / plat::ShareSheet::kFolder})
+        for (const auto& file : plat::RemoveStaleTemporaries(folder)) names += (names.empty() ? "" : ", ") + file.string();
+    if (!names.empty()) plat::Log::Info("removed what an earlier run left half-written: ", plat::EscapeForLog(names));
+}
+
 } // namespace
 
 int RunGame(const Options& options, const WindowTestSeams& seams) {
@@ -273,6 +287,7 @@ int RunGame(const Options& options, const WindowTestSeams& seams) {
         plat::Log::SetFile("");
         return 1;
     }
+    RemoveHalfWrittenFiles(dataDir);
     plat::PreferenceStore prefs((dataDir / "prefs.sqlite3").string());
     plat::PlayerPrefs::Use(&prefs);
     plat::Clocks::SetTrustedSource(nullptr, &prefs);

@@ -9,6 +9,7 @@
 #include "platform/store/preference_store.hpp"
 #include "screens/game_manager.hpp"
 #include "services/cc_interface.hpp"
+#include "shop/item_catalogue.hpp"
 
 namespace {
 
@@ -123,6 +124,17 @@ void ConfigManager::InitDataSelected() {
     SetIdHat(Prefs::GetInt(KDI::key_HatSelected, 0));
     SetIdGlass(Prefs::GetInt(KDI::key_GlassSelected, 0));
     SetIdAcc(Prefs::GetInt(KDI::key_AccSelected, 0));
+    // A stored selection that names no item (an edited or damaged save) goes back to its default
+    // here, once, with one line, rather than failing every time the figure is dressed.
+    const plat::PlayerPrefs::Batch batch;
+    for (const ItemCategory category : ItemCatalogue::Categories()) {
+        const std::optional<int> index = ItemCatalogue::Equipped(*this, category);
+        if (!index || (*index >= 0 && *index < ItemCatalogue::ItemCount(category))) continue;
+        const int fallback = category == ItemCategory::Hair ? 15 : 0;
+        plat::Log::Warning("ConfigManager: the stored ", ItemCatalogue::CategoryName(category), " selection ", *index,
+                           " names no item; ", fallback, " is worn instead");
+        ItemCatalogue::SetEquipped(*this, category, fallback);
+    }
 }
 
 void ConfigManager::LogSessions() {
@@ -143,6 +155,7 @@ void ConfigManager::SetCoin(int v) {
 }
 
 void ConfigManager::GrantCoins(int amount) {
+    const plat::PlayerPrefs::Batch batch; // the balance and both counters move together
     SetCoin(plat::SaturatingAdd(Coin(), amount));
     SetEarnCoin(plat::SaturatingAdd(EarnCoin(), amount));
     SetCoinEarned(plat::SaturatingAdd(CoinEarned(), amount));

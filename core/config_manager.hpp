@@ -58,7 +58,8 @@ public:
     // The start-up load has run (what it loaded may now be changed).
     bool loaded() const { return loaded_; }
 
-    // Loads the nine equipped items (hair defaults to 15, everything else to 0).
+    // Loads the nine equipped items (hair defaults to 15, everything else to 0); a stored one that
+    // names no item goes back to that default, with one warning.
     void InitDataSelected();
     // Counts one play session; the 5th, 7th, 10th, 15th and 20th are reported once each.
     void LogSessions();

@@ -43,6 +43,7 @@ void DataScriptable::GetData() {
 }
 
 void DataScriptable::SetData() const {
+    const plat::PlayerPrefs::Batch batch; // every owned flag in one commit
     for (const auto& [list, prefix] : Lists(*this))
         for (size_t i = 0; i < list->size(); ++i)
             plat::PlayerPrefs::SetInt(StoredKeys::PatternKey(*prefix, static_cast<int>(i)), (*list)[i]);

@@ -88,6 +88,7 @@ void Hide(const plat::Ref<plat::GameObject>& object) {
 } // namespace
 
 void ConfigManager::PurchaseSuccessCoin(int id) {
+    const plat::PlayerPrefs::Batch batch; // the offer's grants are saved together
     GameManager* hub = Hub();
     const std::optional<int> amount =
         PackAmount(hub ? hub->formShopCoin.get() : nullptr, &FormShopCoin::lst_CoinPack, id, "coin");
@@ -98,6 +99,7 @@ void ConfigManager::PurchaseSuccessCoin(int id) {
 }
 
 void ConfigManager::PurchaseSuccessGem(int id) {
+    const plat::PlayerPrefs::Batch batch; // the offer's grants are saved together
     GameManager* hub = Hub();
     const std::optional<int> amount =
         PackAmount(hub ? hub->formShopCoin.get() : nullptr, &FormShopCoin::lst_GemPack, id - SC::kOfferFirstGem, "gem");
@@ -108,6 +110,7 @@ void ConfigManager::PurchaseSuccessGem(int id) {
 }
 
 void ConfigManager::PurchaseSuccessDoubleCoin() {
+    const plat::PlayerPrefs::Batch batch; // the offer's grants are saved together
     AnalyticsMark("iap_double");
     plat::PlayerPrefs::SetInt(GameConstaint::KeyDataGame::keyBuyDoubleCoin, 1);
     if (GameManager* hub = Hub())
@@ -115,6 +118,7 @@ void ConfigManager::PurchaseSuccessDoubleCoin() {
 }
 
 void ConfigManager::PurchaseSuccessRemoveAds() {
+    const plat::PlayerPrefs::Batch batch; // the offer's grants are saved together
     AnalyticsMark("RemoveAdsForever");
     plat::PlayerPrefs::SetInt(GameConstaint::KeyDataGame::keyRemoveads, 1);
     if (GameManager* hub = Hub())
@@ -124,6 +128,7 @@ void ConfigManager::PurchaseSuccessRemoveAds() {
 }
 
 void ConfigManager::PurchaseSuccessPack(int id) {
+    const plat::PlayerPrefs::Batch batch; // the pack's grants are saved together
     const int packNumber = id - SC::kOfferFirstBundle;
     const SC::BundlePack* pack = SC::BundleAt(packNumber);
     GameManager* hub = Hub();

@@ -106,6 +106,7 @@ void Hide(const plat::Ref<plat::Button>& button) {
 } // namespace
 
 void ConfigManager::RewardSuccessVideo(int id) {
+    const plat::PlayerPrefs::Batch batch; // the video's grants are saved together
     SetTimesWatchVideo(plat::SaturatingAdd(TimesWatchVideo(), 1));
     for (const auto& mark : VR::kVideoAchievements)
         if (TimesWatchVideo() == mark.videos) RevealAchievement(mark.achievement, this);

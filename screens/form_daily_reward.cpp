@@ -57,6 +57,7 @@ void FormDailyReward::MarkCells(bool todayClaimable) {
 }
 
 void FormDailyReward::CheckDaily() {
+    const plat::PlayerPrefs::Batch batch; // the calendar's day and count move together
     Record("CheckDaily");
     countGifted = plat::PlayerPrefs::GetInt(key_data_daily_gift, 0);
     if (countGifted < 0 || countGifted > DailyRewardContent::kDays) {
@@ -114,6 +115,7 @@ void FormDailyReward::ClaimOn() {
 }
 
 void FormDailyReward::PayToday(bool bonus) {
+    const plat::PlayerPrefs::Batch batch; // the day's gift and its claim are saved together
     ItemGift* today = Today();
     if (!today) return;
     today->isBonusGift = bonus;

@@ -123,6 +123,7 @@ void FormFreeCoin::Pay(int coins) {
 }
 
 void FormFreeCoin::LikePage() {
+    const plat::PlayerPrefs::Batch batch; // the reward and what earned it are saved together
     if (isLiked()) return;
     plat::UrlOpener::Open(strPageFb);
     if (CC_Interface* services = CC_Interface::Current) services->LogEventCustom(FC::kEventLike);
@@ -131,6 +132,7 @@ void FormFreeCoin::LikePage() {
 }
 
 void FormFreeCoin::JoinCommunity() {
+    const plat::PlayerPrefs::Batch batch; // the reward and what earned it are saved together
     if (str_linkGrJoin.empty() || IsJoinGroup()) return;
     plat::UrlOpener::Open(str_linkGrJoin);
     SetIsJoinGroup(true);

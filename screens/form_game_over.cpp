@@ -69,6 +69,7 @@ int FormGameOver::MatchCoins() const {
 }
 
 void FormGameOver::Open() {
+    const plat::PlayerPrefs::Batch batch; // the match's records and payout are saved together
     if (isOpened) return; // already open: opening again changes nothing
     GameController* controller = Controller();
     ConfigManager* store = Store();

@@ -20,6 +20,7 @@
 #include "screens/wheel_content.hpp"
 #include "services/cc_interface.hpp"
 #include "shop/popup_buy_all.hpp"
+#include "platform/store/preference_store.hpp"
 
 namespace {
 
@@ -128,6 +129,7 @@ std::string FormLuckyWheel::WonItemIcon(int slot) const {
 }
 
 void FormLuckyWheel::Reward(int id) {
+    const plat::PlayerPrefs::Batch batch; // the spin and its prize are saved together
     isGiftItem = false;
     ConfigManager* store = ConfigManager::instance;
     if (!store) return;

@@ -17,6 +17,7 @@
 #include "screens/popup_gift.hpp"
 #include "screens/road_ui.hpp"
 #include "shop/popup_show_special.hpp"
+#include "platform/store/preference_store.hpp"
 
 namespace {
 
@@ -257,6 +258,7 @@ void FormMission::ShowSpecial(int id) {
 }
 
 void FormMission::ResetDaily() {
+    const plat::PlayerPrefs::Batch batch; // a new day's counters start together
     if (DailyrewardData* tasks = DailyrewardData::instance)
         for (const auto& task : tasks->lst) {
             if (!task) continue;
@@ -272,6 +274,7 @@ void FormMission::ResetDaily() {
 }
 
 void ItemAchie::RewardAchie() {
+    const plat::PlayerPrefs::Batch batch; // the claim and its reward are saved together
     FormMission* screen = form.get();
     AchievementData* table = AchievementData::instance;
     if (!screen || !achievement || !table) return;
@@ -290,6 +293,7 @@ void ItemAchie::RewardAchie() {
 }
 
 void ItemDaily::RewardDailyTask() {
+    const plat::PlayerPrefs::Batch batch; // the claim and its reward are saved together
     FormMission* screen = form.get();
     DailyrewardData* table = DailyrewardData::instance;
     if (!screen || !dailyTask || !table) return;
@@ -320,6 +324,7 @@ void ItemDaily::RewardDailyTask() {
 }
 
 void ItemSpecialMission::OnClaim() {
+    const plat::PlayerPrefs::Batch batch; // the claim and its costume are saved together
     if (specialMission) specialMission->SetIsClaimed(1);
     isClaim = 1;
     if (PopupShowSpecial* popup = popupShowSpecial.get()) {

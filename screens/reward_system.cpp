@@ -35,6 +35,7 @@ void RewardSystem::MarkGiftedBefore(int position) const {
 }
 
 void RewardSystem::OnEnable() {
+    const plat::PlayerPrefs::Batch batch; // the calendar's day and count move together
     hasGift = false;
     countDay = plat::PlayerPrefs::GetInt(kDay0, 0);
     const plat::DateTime today = plat::Clocks::Device().Now();

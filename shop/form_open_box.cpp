@@ -18,6 +18,7 @@
 #include "shop/open_box_control.hpp"
 #include "shop/popup_gift_box.hpp"
 #include "shop/popup_not_enough.hpp"
+#include "platform/store/preference_store.hpp"
 
 namespace {
 
@@ -100,6 +101,7 @@ void FormOpenBox::OpenNormalBox(int id) { OpenTabBox(kTabNormal, id); }
 void FormOpenBox::OpenEpiclBox(int id) { OpenTabBox(kTabEpic, id); }
 
 void FormOpenBox::OpenTabBox(int tab, int id) {
+    const plat::PlayerPrefs::Batch batch; // the box or its price goes with its rewards, together
     if (IsOpening()) {
         plat::Log::Info("box: an opening is running; the press is refused");
         return;

@@ -148,6 +148,7 @@ void FormSelectGun::BuyItemSingle(ItemShop* item) {
 }
 
 void FormSelectGun::BuyGunOnPopup(ItemShop* item) {
+    const plat::PlayerPrefs::Batch batch; // paying and owning are saved together
     ConfigManager* store = ConfigManager::instance;
     DataScriptable* data = Data();
     if (!item || !store || !data || item->isNotBuy) return;
@@ -190,6 +191,7 @@ void FormSelectGun::OpenNotice(const std::string& title) {
 }
 
 void FormSelectGun::ShowNotifyProcess(int id) {
+    const plat::PlayerPrefs::Batch batch; // an unlocked gun is saved whole
     DataScriptable* data = Data();
     PopupShowNotify* popup = popUpShowNotify.get();
     if (!data || !popup) return;
@@ -214,6 +216,7 @@ void FormSelectGun::ShowNotifyProcess(int id) {
 }
 
 void FormSelectGun::ShowNotifyProcessItemCostume(int id, int IDItem) {
+    const plat::PlayerPrefs::Batch batch; // an unlocked piece is saved whole
     const std::optional<C> category = ItemCatalogue::CategoryOfCostumePartKind(IDItem);
     PopupShowNotify* popup = popUpShowNotify.get();
     DataScriptable* data = Data();

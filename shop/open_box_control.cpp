@@ -19,6 +19,7 @@
 #include "screens/road_ui.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/popup_gift_box.hpp"
+#include "platform/store/preference_store.hpp"
 
 namespace {
 
@@ -66,6 +67,7 @@ DataScriptable* OpenBoxControl::Data() const {
 }
 
 void OpenBoxControl::OnEnable() {
+    const plat::PlayerPrefs::Batch batch; // every reward of the opening is saved together
     ResetProb();
     if (plat::SkeletonGraphic* figure = skeletonData.get()) {
         figure->skeleton().SetSkin(idBox > 1 ? kSkinEpic : kSkinNormal);

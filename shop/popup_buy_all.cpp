@@ -20,6 +20,7 @@
 #include "shop/popup_not_enough.hpp"
 #include "shop/shop_content.hpp"
 #include "shop/shop_sounds.hpp"
+#include "platform/store/preference_store.hpp"
 
 using C = ItemCategory;
 
@@ -148,6 +149,7 @@ void PopupBuyAll::DeleteItem(int slotIndex) {
 }
 
 void PopupBuyAll::Buy() {
+    const plat::PlayerPrefs::Batch batch; // paying and owning are saved together
     ShopSounds::PlayBtnClick();
     GameManager* hub = Screens::Hub(scene());
     ConfigManager* store = ConfigManager::instance;

@@ -17,6 +17,7 @@
 #include "shop/form_shop_coin.hpp"
 #include "shop/item_catalogue.hpp"
 #include "shop/shop_coin_content.hpp"
+#include "platform/store/preference_store.hpp"
 
 namespace SC = ShopCoinContent;
 
@@ -47,6 +48,7 @@ plat::Routine PopupGiftPack::ShowButtonsLater() {
 }
 
 void PopupGiftPack::Equip(int pack) {
+    const plat::PlayerPrefs::Batch batch; // the whole pack is worn or none of it
     ConfigManager* store = configManager.get() ? configManager.get() : ConfigManager::instance;
     const SC::BundlePack* entry = SC::BundleAt(pack);
     if (!store || !entry) return;

@@ -9,6 +9,7 @@
 #include "platform/ui/text.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/road_ui.hpp"
+#include "platform/store/preference_store.hpp"
 
 namespace {
 
@@ -35,6 +36,7 @@ void PopupShowSpecial::OwnCostume(DataScriptable& data, int id) {
 }
 
 void PopupShowSpecial::Open() {
+    const plat::PlayerPrefs::Batch batch; // the claim and the costume it gives are saved together
     PopupBase::Open();
     if (Known(id)) {
         SetText(txtName, SpecialCostumes::kTable[static_cast<size_t>(id)].name);
@@ -56,6 +58,7 @@ plat::Routine PopupShowSpecial::ClaimSequence() {
 }
 
 void PopupShowSpecial::EquipItem() {
+    const plat::PlayerPrefs::Batch batch; // the whole costume is worn or none of it
     ConfigManager* store = ConfigManager::instance;
     if (!Known(id) || !store) return;
     const SpecialCostumes::Costume& c = SpecialCostumes::kTable[static_cast<size_t>(id)];

@@ -44,6 +44,7 @@ void FormShop::BuySingleItem(ItemShop* itemShop) {
 }
 
 void FormShop::BuySingleItemFollowPopup(ItemShop* row) {
+    const plat::PlayerPrefs::Batch batch; // paying and owning are saved together
     ConfigManager* store = Store();
     DataScriptable* data = Data();
     if (!row || !store || !data) return;

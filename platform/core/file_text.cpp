@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/core/file_write.hpp"
+
 namespace plat {
 
 FileText ReadFileText(const std::filesystem::path& file, std::uintmax_t maxBytes) {
@@ -22,27 +24,7 @@ FileText ReadFileText(const std::filesystem::path& file, std::uintmax_t maxBytes
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text, std::string& problem) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            problem = "cannot write " + temp.string();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        problem = "cannot rename " + temp.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return WriteFileNew(file, text, problem);
 }
 
 } // namespace plat

@@ -17,8 +17,8 @@ struct FileText {
 // Refuses folders, missing or unreadable files and files longer than maxBytes.
 FileText ReadFileText(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
-// Writes to "<file>.tmp" and renames it over `file`, so a reader sees the old or the new text,
-// never a mix. False with `problem` set when it could not.
+// Writes to "<file>.writing", created new, and renames it over `file` (file_write.hpp), so a
+// reader sees the old or the new text, never a mix. False with `problem` set when it could not.
 bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text, std::string& problem);
 
 } // namespace plat

@@ -28,6 +28,10 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 void OpenFile(LogState& s, std::ios::openmode mode) {
+    // A link placed at the log's name is not written through: the log starts afresh in its place.
+    std::error_code linkError;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(s.filePath, linkError)))
+        std::filesystem::remove(s.filePath, linkError);
     s.file.open(s.filePath, mode | std::ios::binary);
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(s.filePath, ec);

@@ -116,20 +116,57 @@ Capture Display::Read() const {
 
 bool Display::SavePng(const std::string& path, std::string& error) const { return WritePng(Read(), path, error); }
 
-bool WritePng(const Capture& capture, const std::string& path, std::string& error) {
+namespace {
+
+// A surface over the capture's pixels (SDL only reads them), or null with `error` set.
+SDL_Surface* SurfaceOf(const Capture& capture, std::string& error) {
     if (capture.width < 1 || capture.height < 1 || capture.pixels.size() != static_cast<size_t>(capture.width) * static_cast<size_t>(capture.height)) {
         error = "nothing to write";
-        return false;
+        return nullptr;
     }
-    // SDL only reads the pixels here; the cast drops a const that the API does not express.
+    // The cast drops a const that the API does not express.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(capture.pixels.data()), capture.width,
                                                               capture.height, 32, capture.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        error = SDL_GetError();
-        return false;
-    }
+    if (!surface) error = SDL_GetError();
+    return surface;
+}
+
+size_t AppendBytes(SDL_RWops* out, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(out->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+} // namespace
+
+bool WritePng(const Capture& capture, const std::string& path, std::string& error) {
+    SDL_Surface* surface = SurfaceOf(capture, error);
+    if (!surface) return false;
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) error = std::string("cannot write ") + path + ": " + IMG_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+bool EncodePng(const Capture& capture, std::string& png, std::string& error) {
+    SDL_Surface* surface = SurfaceOf(capture, error);
+    if (!surface) return false;
+    png.clear();
+    SDL_RWops* out = SDL_AllocRW();
+    bool ok = out != nullptr;
+    if (ok) {
+        out->type = SDL_RWOPS_UNKNOWN;
+        out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+        out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+        out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        out->write = &AppendBytes;
+        out->close = [](SDL_RWops* rw) {
+            SDL_FreeRW(rw);
+            return 0;
+        };
+        out->hidden.unknown.data1 = &png;
+        ok = IMG_SavePNG_RW(surface, out, 1) == 0;
+    }
+    if (!ok) error = std::string("cannot encode the picture: ") + (out ? IMG_GetError() : SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }

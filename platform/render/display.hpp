@@ -61,5 +61,7 @@ private:
 
 // Writes a capture as a PNG file (8-bit RGBA).
 bool WritePng(const Capture& capture, const std::string& path, std::string& error);
+// The same PNG in memory; safe on any thread (it touches no display).
+bool EncodePng(const Capture& capture, std::string& png, std::string& error);
 
 } // namespace plat

@@ -1,25 +1,14 @@
 #include "platform/services/share.hpp"
 
-#include <fstream>
-
+#include "platform/core/file_text.hpp"
+#include "platform/core/file_write.hpp"
 #include "platform/core/log.hpp"
 #include "platform/store/data_folder.hpp"
 
 namespace plat {
 namespace {
 
-bool WriteText(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path temporary = file;
-    temporary += ".writing";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    return !ec;
-}
+constexpr std::uintmax_t MaxSharedBytes = 64u << 20; // far above any screenshot
 
 } // namespace
 
@@ -37,19 +26,20 @@ bool ShareSheet::Open(const ShareRequest& request) {
         return false;
     }
     std::filesystem::create_directories(folder, ec);
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, ec))) {
+        Log::Error("share: ", folder.string(), " is a link; nothing is written through it");
+        return false;
+    }
     const std::filesystem::path copy = folder / source.filename();
-    std::filesystem::path temporary = copy;
-    temporary += ".writing";
-    std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) std::filesystem::rename(temporary, copy, ec);
-    if (ec) {
-        Log::Error("share: cannot copy ", request.file, " to ", copy.string(), ": ", ec.message());
-        std::filesystem::remove(temporary, ec);
+    const FileText bytes = ReadFileText(source, MaxSharedBytes);
+    std::string problem = bytes.problem;
+    if (!bytes.text || !WriteFileNew(copy, *bytes.text, problem)) {
+        Log::Error("share: cannot copy ", request.file, " to ", copy.string(), ": ", problem);
         return false;
     }
     std::filesystem::path textFile = copy;
     textFile.replace_extension(".txt");
-    if (!WriteText(textFile, request.body)) Log::Error("share: cannot write ", textFile.string());
+    if (!WriteFileNew(textFile, request.body, problem)) Log::Error("share: cannot write ", textFile.string(), ": ", problem);
     opened_.push_back(request);
     Log::Info("share: ", copy.string(), " (", request.mimeType, ") shared with the text in ", textFile.string());
     return true;

@@ -51,12 +51,20 @@ bool SchemaIsOurs(sqlite3* db, bool& empty, std::string& problem, bool& refused)
                                    "SELECT group_concat(name, ', ') FROM sqlite_schema "
                                    "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
                                    error);
+    // Our three columns, found by name; columns beside them are left alone as long as a row can
+    // be written without them (not part of the key, nullable or with a default).
     const auto columns = QueryText(db,
                                    "SELECT group_concat(name || ':' || pk, ',') FROM "
-                                   "(SELECT name, pk FROM pragma_table_info('preferences') ORDER BY cid)",
+                                   "(SELECT name, pk FROM pragma_table_info('preferences') "
+                                   "WHERE name IN ('key', 'kind', 'value') ORDER BY name)",
                                    error);
+    const auto blocking = QueryText(db,
+                                    "SELECT count(*) FROM pragma_table_info('preferences') "
+                                    "WHERE name NOT IN ('key', 'kind', 'value') "
+                                    "AND (pk > 0 OR (\"notnull\" AND dflt_value IS NULL))",
+                                    error);
     const auto appId = QueryText(db, "PRAGMA application_id", error);
-    if (!objects || !columns || !appId) {
+    if (!objects || !columns || !blocking || !appId) {
         problem = "cannot be read (" + error + ")";
         refused = IsRefusal(db);
         return false;
@@ -67,7 +75,7 @@ bool SchemaIsOurs(sqlite3* db, bool& empty, std::string& problem, bool& refused)
         problem = "belongs to another program (application id " + *appId + ")";
         return false;
     }
-    if (*columns != "key:1,kind:0,value:0") {
+    if (*columns != "key:1,kind:0,value:0" || *blocking != "0") {
         problem = "holds a foreign schema (" + *objects + ")";
         return false;
     }
@@ -269,6 +277,7 @@ void PreferenceStore::Close() {
     readOnly_ = false;
     values_.clear();
     unreadable_.clear();
+    namedKinds_.clear();
 }
 
 } // namespace plat

@@ -101,7 +101,10 @@ bool IsRefusal(sqlite3* db) {
     case SQLITE_PERM:
     case SQLITE_AUTH:
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return true;
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:   // the disk, not the file: it reads again once there is room
+    case SQLITE_IOERR:  // the device failed us; nothing says the content is bad
+    case SQLITE_NOMEM: return true;
     default: return false;
     }
 }

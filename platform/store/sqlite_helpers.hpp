@@ -30,7 +30,8 @@ bool AnyFileExists(const std::string& path); // path or its -wal companion
 bool IsOrphanLog(const std::string& path);
 
 // True when the last call on db failed because the system refused access (permissions, a
-// read-only folder or disk, a lock held elsewhere), as opposed to a file whose content is bad.
+// read-only folder or disk, a lock held elsewhere, a full disk, an I/O error, no memory), as
+// opposed to a file whose content is bad.
 bool IsRefusal(sqlite3* db);
 
 // A URI that opens path read-only without locks or log files (for folders that refuse writes).

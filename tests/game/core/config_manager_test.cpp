@@ -59,10 +59,14 @@ TEST_F(ConfigManagerTest, FirstRunBalancesAreTheServiceHubsValuesAtTheFirstFrame
 
 TEST_F(ConfigManagerTest, SavedValuesWinOverDefaults) {
     const auto& all = StoreProperties();
-    for (size_t i = 0; i < all.size(); ++i) world.prefs().SetInt(all[i].key, 100 + static_cast<int>(i));
+    // Selections name items (a stored one that names none is repaired: stored_selection_test.cpp).
+    const auto saved = [&](size_t i) {
+        return std::string(all[i].key).ends_with("Selected") ? 1 + static_cast<int>(i % 5) : 100 + static_cast<int>(i);
+    };
+    for (size_t i = 0; i < all.size(); ++i) world.prefs().SetInt(all[i].key, saved(i));
 
     CoreGame game(world);
-    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ((game.store().*all[i].get)(), 100 + static_cast<int>(i)) << all[i].key;
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ((game.store().*all[i].get)(), saved(i)) << all[i].key;
     EXPECT_EQ(game.store().countBoxEpic, world.prefs().GetInt("CountBoxEpic"));
 }
 

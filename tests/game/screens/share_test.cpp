@@ -44,9 +44,9 @@ public:
     explicit OffscreenWriter(plat::Scene& scene)
         : display_(plat::Display::Offscreen(plat::Screen::width(), plat::Screen::height())),
           renderer_(std::make_unique<plat::SceneRenderer>(*display_, ItemIcons::Shapes)) {
-        scene.Extension<plat::ScreenCapture>().SetWriter([this, &scene](const std::string& path, std::string& error) {
+        scene.Extension<plat::ScreenCapture>().SetWriter([this, &scene](std::string&) -> plat::ScreenCapture::Encoder {
             renderer_->Draw(scene);
-            return display_->SavePng(path, error);
+            return [frame = display_->Read()](std::string& png, std::string& error) { return plat::EncodePng(frame, png, error); };
         });
     }
 
@@ -64,6 +64,11 @@ protected:
         world.Step();
     }
     plat::ScreenCapture& capture() { return world.scene().Extension<plat::ScreenCapture>(); }
+    // The run loop's part after a frame, and the writing it starts, to its end.
+    void WriteCaptures() {
+        capture().WritePending();
+        capture().Finish();
+    }
     plat::ShareSheet& sheet() { return world.scene().Extension<plat::ShareSheet>(); }
     fs::path Shot() { return world.dataDir() / "screenshot.png"; }
 
@@ -80,7 +85,7 @@ TEST_F(Share, TheStaleScreenshotIsReplacedAndTheSheetOpensOnceTheFreshOneExists)
     EXPECT_TRUE(sheet().opened().empty()) << "no file yet: no sheet";
 
     OffscreenWriter writer(world.scene());
-    capture().WritePending();
+    WriteCaptures();
     EXPECT_TRUE(fs::exists(Shot()));
     EXPECT_FALSE(fs::exists(world.dataDir() / "screenshot.png.writing")) << "written aside and renamed";
     world.Advance(0.1);
@@ -97,11 +102,44 @@ TEST_F(Share, TheStaleScreenshotIsReplacedAndTheSheetOpensOnceTheFreshOneExists)
     EXPECT_EQ(sheet().opened().size(), 1u) << "once";
 }
 
+// Links placed in the data folder, at the temporary names or the files' own, redirect nothing.
+TEST_F(Share, LinksPlacedInTheDataFolderAreNotWrittenThrough) {
+    const fs::path outside = world.dataDir().parent_path() / (world.dataDir().filename().string() + "-outside.txt");
+    std::ofstream(outside) << "not the game's";
+    fs::create_directories(world.dataDir() / "share");
+    for (const char* name : {"screenshot.png.writing", "share/screenshot.png.writing", "share/screenshot.txt"})
+        fs::create_symlink(outside, world.dataDir() / name);
+    OffscreenWriter writer(world.scene());
+    share->ShareScreenshotWithText();
+    WriteCaptures();
+    world.Advance(0.1);
+    ASSERT_EQ(sheet().opened().size(), 1u);
+    EXPECT_EQ(ReadAll(outside), "not the game's");
+    fs::remove(outside);
+    EXPECT_EQ(ReadAll(Shot()).substr(1, 3), "PNG");
+    EXPECT_EQ(ReadAll(world.dataDir() / "share" / "screenshot.png"), ReadAll(Shot()));
+    EXPECT_FALSE(fs::is_symlink(world.dataDir() / "share" / "screenshot.txt"));
+    EXPECT_EQ(ReadAll(world.dataDir() / "share" / "screenshot.txt"), kShareText);
+}
+
+TEST_F(Share, AShareFolderThatIsALinkIsNotWrittenThrough) {
+    const fs::path outside = world.dataDir().parent_path() / (world.dataDir().filename().string() + "-outside");
+    fs::create_directory(outside);
+    fs::create_directory_symlink(outside, world.dataDir() / "share");
+    OffscreenWriter writer(world.scene());
+    share->ShareScreenshotWithText();
+    WriteCaptures();
+    world.Advance(0.1);
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(world.log().Contains("is a link; nothing is written through it"));
+    fs::remove_all(outside);
+}
+
 TEST_F(Share, TheCapturedPngDecodesToTheFrameSize) {
     plat::Screen::SetSize(640, 360);
     OffscreenWriter writer(world.scene());
     share->ShareScreenshotWithText();
-    capture().WritePending();
+    WriteCaptures();
     SDL_Surface* picture = IMG_Load(Shot().string().c_str());
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     EXPECT_EQ(picture->w, 640);
@@ -114,7 +152,7 @@ TEST_F(Share, TwoSharesBeforeTheCaptureIsWrittenBothOpenTheSheet) {
     world.Step();
     share->ShareScreenshotWithText();
     OffscreenWriter writer(world.scene());
-    capture().WritePending();
+    WriteCaptures();
     world.Advance(0.1);
     EXPECT_EQ(sheet().opened().size(), 2u);
 }
@@ -126,7 +164,7 @@ TEST_F(Share, ACaptureThatNeverCompletesIsGivenUpAfterItsBound) {
     world.Advance(0.2);
     EXPECT_TRUE(world.log().Contains("share: the screenshot " + Shot().string() + " was not written within 10 s; nothing is shared"));
     OffscreenWriter writer(world.scene());
-    capture().WritePending();
+    WriteCaptures();
     world.Advance(1);
     EXPECT_TRUE(sheet().opened().empty()) << "the share was given up";
 }
@@ -136,7 +174,7 @@ TEST_F(Share, DatedScreenshotsCarryNoColonAndClearingRemovesOnlyPictures) {
     world.clock().Set(plat::DateTime(2027, 1, 2, 23, 59, 58));
     OffscreenWriter writer(world.scene());
     share->Screenshot();
-    capture().WritePending();
+    WriteCaptures();
     world.Advance(0.05);
     const fs::path dated = world.dataDir() / "02-01-2027_23-59-58_screenshot.png";
     EXPECT_TRUE(fs::exists(dated));
@@ -172,6 +210,7 @@ public:
         for (int i = 0; i < frames; ++i) {
             world.Step();
             scene().Extension<plat::ScreenCapture>().WritePending();
+            scene().Extension<plat::ScreenCapture>().Finish();
         }
     }
 

@@ -47,6 +47,17 @@ TEST_F(LogFileTest, AppendsToWhatAnEarlierRunWrote) {
     EXPECT_EQ(ReadAll(file()), "[info] earlier run\n[info] this run\n[warning] careful\n");
 }
 
+TEST_F(LogFileTest, ALinkAtTheLogsNameIsNotWrittenThrough) {
+    std::ofstream(dir / "elsewhere.txt") << "not the game's\n";
+    fs::create_symlink(dir / "elsewhere.txt", file());
+    Log::SetFile(file().string());
+    Log::Info("this run");
+    Log::SetFile("");
+    EXPECT_EQ(ReadAll(dir / "elsewhere.txt"), "not the game's\n");
+    EXPECT_FALSE(fs::is_symlink(file()));
+    EXPECT_EQ(ReadAll(file()), "[info] this run\n");
+}
+
 TEST_F(LogFileTest, TurnsOverAtTheLimitKeepingOneOlderFile) {
     Log::SetFile(file().string(), 40);
     Log::Info("line one ..........");   // 27 bytes with "[info] " and the newline

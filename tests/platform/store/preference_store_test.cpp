@@ -233,7 +233,8 @@ TEST_F(PreferenceFileTest, FailedWriteIsLoggedKeptForTheRunAndSavedLater) {
         LogCapture log;
         store.SetInt("coins", 5);
         store.DeleteKey("gone");
-        EXPECT_EQ(log.CountErrors(), 2u);
+        store.SetInt("gems", 7);
+        EXPECT_EQ(log.CountErrors(), 1u) << "one line for a run of failed writes";
         EXPECT_TRUE(log.Contains("coins"));
         EXPECT_EQ(store.GetInt("coins"), 5);
         other.Exec("COMMIT");
@@ -241,6 +242,7 @@ TEST_F(PreferenceFileTest, FailedWriteIsLoggedKeptForTheRunAndSavedLater) {
     store.Save();
     PreferenceStore reopened(file);
     EXPECT_EQ(reopened.GetInt("coins"), 5);
+    EXPECT_EQ(reopened.GetInt("gems"), 7);
     EXPECT_FALSE(reopened.HasKey("gone"));
 }
 
