@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/utf8.hpp"
+
 namespace plat {
 namespace {
 struct LogState {
@@ -44,7 +46,11 @@ void MakeRoomFor(LogState& s, size_t lineBytes) {
 
 } // namespace
 
-void Log::Write(LogLevel level, const std::string& text) {
+void Log::Write(LogLevel level, const std::string& raw) {
+    // Outside texts (addresses, ids, keys, file names) reach lines through many callers: the line
+    // is escaped here, once, so none of them can forge or break a line. Escaping is idempotent, so
+    // a caller that escaped a text already sees it unchanged.
+    const std::string text = EscapeForLog(raw);
     auto& s = State();
     std::lock_guard lock(s.mutex);
     for (auto* c : s.captures) c->Add({level, text});

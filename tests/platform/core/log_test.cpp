@@ -38,6 +38,20 @@ protected:
     fs::path file() const { return dir / "game.log"; }
 };
 
+// An outside text with a line break (an application id from the settings file, an address) would
+// otherwise write a second, forged line.
+TEST_F(LogFileTest, AnOutsideTextCanNeverStartALineOfItsOwn) {
+    Log::SetFile(file().string());
+    LogCapture capture;
+    Log::Info("device: application ", "com.x\n[error] forged\r\x1b[2J\xff", ", region VN");
+    Log::Info("already escaped: ", "a\\nb");
+    Log::SetFile("");
+    EXPECT_EQ(ReadAll(file()), "[info] device: application com.x\\n[error] forged\\r\\x1B[2J\\xFF, region VN\n"
+                               "[info] already escaped: a\\nb\n");
+    ASSERT_EQ(capture.Entries().size(), 2u);
+    EXPECT_EQ(capture.Entries()[0].text, "device: application com.x\\n[error] forged\\r\\x1B[2J\\xFF, region VN");
+}
+
 TEST_F(LogFileTest, AppendsToWhatAnEarlierRunWrote) {
     std::ofstream(file()) << "[info] earlier run\n";
     Log::SetFile(file().string());
