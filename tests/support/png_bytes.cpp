@@ -1,7 +1,9 @@
 #include "tests/support/png_bytes.hpp"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +25,55 @@ std::string PngBytes(int width, int height, std::uint32_t rgba) {
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr))
         throw std::runtime_error("PngBytes: cannot write the image");
     out.resize(size);
+    return out;
+}
+
+namespace {
+
+void AppendBigEndian(std::string& out, std::uint32_t value) {
+    for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<char>((value >> shift) & 0xff));
+}
+
+void AppendChunk(std::string& out, const char* type, const std::string& data) {
+    AppendBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type, 4) + data;
+    out += typed;
+    AppendBigEndian(out, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                                          static_cast<uInt>(typed.size()))));
+}
+
+} // namespace
+
+std::string PngWithDataPastTheImage(int width, int height, std::size_t extraBytes, bool complete) {
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    std::string header;
+    AppendBigEndian(header, static_cast<std::uint32_t>(width));
+    AppendBigEndian(header, static_cast<std::uint32_t>(height));
+    header += std::string("\x08\x06\x00\x00\x00", 5); // 8-bit RGBA, not interlaced
+    AppendChunk(out, "IHDR", header);
+
+    z_stream z{};
+    if (deflateInit(&z, 9) != Z_OK) throw std::runtime_error("PngWithDataPastTheImage: no deflate");
+    std::vector<unsigned char> zeros(1 << 16, 0), chunk(1 << 16);
+    std::string packed;
+    // Each row is its filter byte (0, none) and its pixels: all zeros, like what follows.
+    std::size_t left = static_cast<std::size_t>(height) * (1 + 4 * static_cast<std::size_t>(width)) + extraBytes;
+    while (left > 0) {
+        const std::size_t n = std::min(left, zeros.size());
+        left -= n;
+        z.next_in = zeros.data();
+        z.avail_in = static_cast<uInt>(n);
+        const int flush = left > 0 ? Z_NO_FLUSH : complete ? Z_FINISH : Z_SYNC_FLUSH;
+        do {
+            z.next_out = chunk.data();
+            z.avail_out = static_cast<uInt>(chunk.size());
+            deflate(&z, flush);
+            packed.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    AppendChunk(out, "IDAT", packed);
+    if (complete) AppendChunk(out, "IEND", "");
     return out;
 }
 
