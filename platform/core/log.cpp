@@ -30,8 +30,15 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 void OpenFile(LogState& s, std::ios::openmode mode) {
-    s.file.open(s.filePath, mode | std::ios::binary);
+    // Only a regular file (or none yet): opening a FIFO to write would wait for a reader forever.
     std::error_code ec;
+    const auto status = std::filesystem::status(s.filePath, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        std::fprintf(stderr, "[warning] %s is not a regular file; log lines go to standard error only\n",
+                     EscapeForLog(s.filePath).c_str());
+        return;
+    }
+    s.file.open(s.filePath, mode | std::ios::binary);
     const std::uintmax_t size = std::filesystem::file_size(s.filePath, ec);
     s.fileBytes = ec ? 0 : size;
 }
