@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/options.hpp"
 #include "app/readable_text.hpp"
 
 namespace app {
@@ -39,8 +40,8 @@ std::optional<InputEvent> ParseLine(std::string_view line, std::string& problem)
     std::string when, kind;
     words >> when >> kind;
     InputEvent e;
-    if (!ParseNumber(when, e.seconds) || e.seconds < 0)
-        return problem = "expected a time in seconds (0 or more) first, got " + Quoted(when), std::nullopt;
+    if (!ParseNumber(when, e.seconds) || e.seconds < 0 || e.seconds > kMaxRunSeconds)
+        return problem = "expected a time in seconds (0 to 604800, one week) first, got " + Quoted(when), std::nullopt;
     if (kind.empty()) return problem = "expected tap, down, up or click after the time", std::nullopt;
     if (kind == "click") {
         std::string rest;

@@ -9,13 +9,13 @@
 
 namespace app {
 namespace {
-// A finite number of seconds, 0 or more ("inf" and "nan" are refused).
+// A number of seconds from 0 to a week ("inf" and "nan" are refused).
 bool ParseSeconds(std::string_view text, double& out) {
     if (text.empty()) return false;
     std::string copy(text);
     char* end = nullptr;
     out = std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size() && std::isfinite(out) && out >= 0;
+    return end == copy.c_str() + copy.size() && std::isfinite(out) && out >= 0 && out <= kMaxRunSeconds;
 }
 template <class Int> bool ParseInt(std::string_view text, Int& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -74,7 +74,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseSeconds(v, s)) return error = "--seconds takes a finite number, 0 or more", std::nullopt;
+            if (!ParseSeconds(v, s)) return error = "--seconds takes a number of seconds, 0 to 604800 (one week)", std::nullopt;
             o.seconds = s;
         } else if (arg == "--seed") {
             unsigned s = 0;
@@ -99,7 +99,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (const auto at = v.rfind('@'); at != std::string_view::npos) {
                 shot.file = v.substr(0, at);
                 if (!ParseSeconds(v.substr(at + 1), shot.atSeconds))
-                    return error = "--screenshot FILE@S: S must be a finite number, 0 or more", std::nullopt;
+                    return error = "--screenshot FILE@S: S must be a number of seconds, 0 to 604800 (one week)", std::nullopt;
             }
             if (shot.file.empty()) return error = "--screenshot needs a file name", std::nullopt;
             o.screenshots.push_back(shot);

@@ -6,6 +6,10 @@
 
 namespace app {
 
+// The longest run the options and an input file can ask for: one week of game time. Times beyond
+// it (1e300) are refused, so a run always ends.
+inline constexpr double kMaxRunSeconds = 7 * 24 * 3600;
+
 struct Screenshot {
     std::string file;
     double atSeconds = 0;

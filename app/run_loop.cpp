@@ -278,8 +278,11 @@ int RunGame(const Options& options, const WindowTestSeams& seams) {
         plat::Log::Error("another game is running on the data folder ", dataDir.string(), "; leaving it alone");
         return 1;
     }
-    if (folderLock.state() == plat::DataFolderLock::State::Unavailable)
-        plat::Log::Info("cannot lock the data folder (", folderLock.problem(), "): a second game on it would not be noticed");
+    if (folderLock.state() == plat::DataFolderLock::State::Unavailable) {
+        // Without the lock a second game would go unnoticed and write over this one's save.
+        plat::Log::Error("cannot lock the data folder (", folderLock.problem(), "); leaving it alone");
+        return 1;
+    }
     plat::Log::SetFile((dataDir / "game.log").string());
     // A game without its figures or goal tables cannot be played: stop before the save is opened.
     if (const auto problem = CheckRequiredContent()) {

@@ -11,6 +11,7 @@
 //
 // Advert requests go to the advertising service (CC_Ad); a watched video comes back through
 // HandlerCloseVideo to the game-state store's video grant.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 
 namespace plat {
 class Image;
+class PngDecodeJob;
 class RemoteValues;
 class Text;
 } // namespace plat
@@ -91,6 +93,8 @@ public:
     void RandomIconMoregame(plat::Image* img);
     // Opens the more-games link picked last (nothing before a pick).
     void clickMoreGame();
+    // An icon download is being decoded (off the main thread; its image changes when it is done).
+    bool iconsDecoding() const;
     // The promoted-game prompt's fill: the name (or empty), the coin reward, the icon.
     void EnablePushPopup(plat::Text* txt_push, plat::Text* txtDes, plat::Image* imgPush);
     // Opens the promoted game's store link and stores "push" = 1.
@@ -113,4 +117,5 @@ private:
     plat::Routine IEIcon(std::string url, plat::Ref<plat::Image> img, std::string sprite, bool logFailure);
 
     int remoteSubscription_ = 0;
+    std::vector<std::weak_ptr<plat::PngDecodeJob>> iconDecodes_; // the workers hold the jobs
 };

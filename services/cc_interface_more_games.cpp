@@ -1,5 +1,6 @@
 // The service hub's cross-promotion: the more-games icon rotation and link, the promoted-game
 // prompt and the rate flow. The catalogue fields are filled by CC_Sale.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -71,11 +72,20 @@ plat::Routine CC_Interface::IEIcon(std::string url, plat::Ref<plat::Image> img, 
     scene().Extension<plat::HttpClient>().Get(request, [answer](const plat::HttpResponse& response) { *answer = response; });
     auto arrived = [answer] { return answer->has_value(); };
     co_await plat::WaitUntil(arrived);
-    const plat::HttpResponse& response = **answer;
     std::string problem;
     std::optional<plat::PixelImage> pixels;
-    if (response.ok()) pixels = plat::DecodePng(response.body, kIconLimits, problem);
-    else problem = response.Describe();
+    if ((*answer)->ok()) {
+        // Decoded on a worker: the frame loop goes on meanwhile and picks the pixels up when done.
+        const std::shared_ptr<plat::PngDecodeJob> job = plat::DecodePngOffThread(std::move((*answer)->body), kIconLimits);
+        answer.reset();
+        std::erase_if(iconDecodes_, [](const std::weak_ptr<plat::PngDecodeJob>& j) { return j.expired(); });
+        iconDecodes_.push_back(job);
+        auto decoded = [job] { return job->done(); };
+        co_await plat::WaitUntil(decoded);
+        pixels = job->Take(problem);
+    } else {
+        problem = (*answer)->Describe();
+    }
     plat::Image* image = img.get();
     if (!pixels || !image) {
         if (logFailure) plat::Log::Info("more games icon: ", pixels ? "the image is gone" : problem);
@@ -83,6 +93,13 @@ plat::Routine CC_Interface::IEIcon(std::string url, plat::Ref<plat::Image> img, 
     }
     plat::RuntimeSprites::Set(sprite, std::move(*pixels));
     image->sprite = sprite;
+}
+
+bool CC_Interface::iconsDecoding() const {
+    return std::any_of(iconDecodes_.begin(), iconDecodes_.end(), [](const std::weak_ptr<plat::PngDecodeJob>& j) {
+        const auto job = j.lock();
+        return job && !job->done();
+    });
 }
 
 void CC_Interface::clickMoreGame() { OpenCatalogueLink(UrlMoreGame, "more games"); }

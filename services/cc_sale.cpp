@@ -1,5 +1,6 @@
 #include "services/cc_sale.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -35,6 +36,17 @@ std::optional<int> ChildInt(const plat::XmlNode& entry, const char* child, const
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The sale adds a percentage to every pack: it is held to 0..100, and a value outside is logged.
+constexpr int kMinSalePercent = 0, kMaxSalePercent = 100;
+
+int ClampedSalePercent(int percent) {
+    const int held = std::clamp(percent, kMinSalePercent, kMaxSalePercent);
+    if (held != percent)
+        plat::Log::Warning("catalogue: a sale of ", percent, " percent is outside ", kMinSalePercent, "..", kMaxSalePercent,
+                           "; ", held, " is used");
+    return held;
+}
 
 } // namespace
 
@@ -101,7 +113,7 @@ void CC_Sale::ReadCatalogue(const std::string& text, CC_Interface& hub) {
         if (!proportion) return;
         if (*saleStatus != 0 && Contains(*link, IdGame)) {
             hub.saleEnable = 1;
-            hub.propo_sale = static_cast<float>(*proportion);
+            hub.propo_sale = static_cast<float>(ClampedSalePercent(*proportion));
         }
     }
 

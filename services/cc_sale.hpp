@@ -11,7 +11,8 @@
 // - An entry is taken whole or not at all: a missing child element or a value that is not a
 //   decimal integer stops the reading there (logged); what was read before stays. So the link
 //   and icon lists always have the same length.
-// - Integers saturate at int's limits instead of failing (the sale percentage among them).
+// - Integers saturate at int's limits instead of failing; the sale percentage is then held to
+//   0..100, and a percentage outside that is logged.
 // - The last promoted game wins; "push" goes back to 0 when it is missing, inactive or this game.
 // - A second loader destroys itself in its first frame.
 #include <optional>

@@ -14,7 +14,8 @@ struct FileText {
     std::string problem;             // why not, in a few words ("no such file", "bigger than 65536 bytes")
 };
 
-// Refuses folders, missing or unreadable files and files longer than maxBytes.
+// Reads only a regular file (or a link to one): refuses folders, FIFOs and devices ("not a
+// regular file") without waiting on them, missing or unreadable files and files longer than maxBytes.
 FileText ReadFileText(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
 // Writes to "<file>.writing", created new, and renames it over `file` (file_write.hpp), so a

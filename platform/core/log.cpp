@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/utf8.hpp"
+
 namespace plat {
 namespace {
 struct LogState {
@@ -32,8 +34,15 @@ void OpenFile(LogState& s, std::ios::openmode mode) {
     std::error_code linkError;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(s.filePath, linkError)))
         std::filesystem::remove(s.filePath, linkError);
-    s.file.open(s.filePath, mode | std::ios::binary);
+    // Only a regular file (or none yet): opening a FIFO to write would wait for a reader forever.
     std::error_code ec;
+    const auto status = std::filesystem::status(s.filePath, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        std::fprintf(stderr, "[warning] %s is not a regular file; log lines go to standard error only\n",
+                     EscapeForLog(s.filePath).c_str());
+        return;
+    }
+    s.file.open(s.filePath, mode | std::ios::binary);
     const std::uintmax_t size = std::filesystem::file_size(s.filePath, ec);
     s.fileBytes = ec ? 0 : size;
 }
@@ -48,7 +57,11 @@ void MakeRoomFor(LogState& s, size_t lineBytes) {
 
 } // namespace
 
-void Log::Write(LogLevel level, const std::string& text) {
+void Log::Write(LogLevel level, const std::string& raw) {
+    // Outside texts (addresses, ids, keys, file names) reach lines through many callers: the line
+    // is escaped here, once, so none of them can forge or break a line. Escaping is idempotent, so
+    // a caller that escaped a text already sees it unchanged.
+    const std::string text = EscapeForLog(raw);
     auto& s = State();
     std::lock_guard lock(s.mutex);
     for (auto* c : s.captures) c->Add({level, text});

@@ -1,5 +1,7 @@
 #pragma once
 // Thread-safe log. Lines go to standard error (and to a file once one is set); tests capture them.
+// Every line is escaped with EscapeForLog (utf8.hpp) before it goes anywhere: a control character
+// or a byte that is not UTF-8 in a text from outside can never start a line of its own.
 #include <cstdint>
 #include <functional>
 #include <mutex>

@@ -10,8 +10,12 @@ namespace plat {
 
 using Json = nlohmann::json;
 
+// Documents nested deeper than this (lists and objects inside each other) are refused.
+inline constexpr int kMaxJsonDepth = 64;
+
 // The parsed document, or none with one error line naming `what` (a file or resource name)
-// and where the text went wrong. Strict JSON: no comments, no trailing commas.
+// and the line and column where the text went wrong, never the text itself. Strict JSON: no
+// comments, no trailing commas; nested at most kMaxJsonDepth levels deep (checked before parsing).
 std::optional<Json> ParseJson(std::string_view text, std::string_view what);
 
 // What kind of value it is, for log lines: "a number", "a text", "true/false", "an object",

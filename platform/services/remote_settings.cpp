@@ -61,7 +61,11 @@ RemoteSettings::RemoteSettings(Scene& scene) : scene_(scene) {
 }
 
 RemoteSettings::~RemoteSettings() {
-    if (reader_.joinable()) reader_.join();
+    if (!reader_.joinable()) return;
+    // A reader still stuck on its file (a slow or hung file system) is let go rather than waited
+    // for: it holds nothing of ours but the queue, and its answer is dropped.
+    if (readerDone_->load()) reader_.join();
+    else reader_.detach();
 }
 
 void RemoteSettings::Begin(Config config) {
@@ -75,14 +79,15 @@ void RemoteSettings::Begin(Config config) {
     started_ = true;
     const std::weak_ptr<bool> alive = alive_;
     // The reader thread reads the cache (and a file source); only the queue links it back.
-    reader_ = std::thread([queue = scene_.mainQueueShared(), alive, cacheFile = config_.cacheFile, file = config_.file,
-                           maxBytes = config_.maxBytes, this] {
+    reader_ = std::thread([queue = scene_.mainQueueShared(), alive, done = readerDone_, cacheFile = config_.cacheFile,
+                           file = config_.file, maxBytes = config_.maxBytes, this] {
         FileText cache = cacheFile.empty() ? FileText{std::nullopt, "no cache"} : ReadFileText(cacheFile, maxBytes);
         std::optional<FileText> source;
         if (file) source = ReadFileText(*file, maxBytes);
         queue->Post([alive, this, cache = std::move(cache), source = std::move(source)]() mutable {
             if (alive.lock()) OnReads(std::move(cache), std::move(source));
         });
+        done->store(true);
     });
     if (config_.url) {
         HttpRequest request;

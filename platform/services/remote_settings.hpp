@@ -14,7 +14,10 @@
 //   size cap, an error status, a timeout) is logged and ignored.
 // - The last good document is kept in the cache file (written under a temporary name and
 //   renamed); when the source fails, the cached document is delivered instead, if it is good.
+// - Only regular files are read (a FIFO or a device is a bad source, never waited on), and going
+//   away never waits for a reader that is still busy with its file.
 // Main thread only, except for the reader thread it owns.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -116,6 +119,7 @@ private:
     int nextListener_ = 1;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // held weakly by posted work
     std::thread reader_;
+    std::shared_ptr<std::atomic<bool>> readerDone_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace plat

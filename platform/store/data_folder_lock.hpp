@@ -13,7 +13,8 @@ public:
     enum class State {
         Held,          // this process holds the folder
         HeldElsewhere, // another process holds it: leave the folder alone
-        Unavailable,   // no lock could be taken (a read-only folder, a file system without locks)
+        Unavailable,   // no lock could be taken (a read-only folder, a file system without locks,
+                       // a folder, link or FIFO in the lock file's place): the game does not run
     };
 
     explicit DataFolderLock(const std::string& folder);

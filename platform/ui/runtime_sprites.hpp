@@ -6,7 +6,11 @@
 //
 // DecodePng reads a PNG from memory within limits: more bytes than `maxBytes`, a side longer than
 // `maxSide` or anything that does not decode gives none and the reason, and nothing is
-// allocated for an image over the limits. Main thread only, apart from DecodePng.
+// allocated for an image over the limits. It inflates only the bytes the picture's rows need and
+// stops at the last row: data after it (a stream that would inflate to hundreds of megabytes) is
+// never read. DecodePngOffThread does the same on a worker thread, so the frame loop never waits
+// for a decode. Main thread only, apart from the two decoders.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,6 +32,22 @@ struct PngLimits {
 };
 
 std::optional<PixelImage> DecodePng(std::string_view bytes, const PngLimits& limits, std::string& problem);
+
+// A decode running on a thread of its own: poll done() from the frame loop, then Take the result
+// once (none and the reason, as DecodePng gives them).
+class PngDecodeJob {
+public:
+    bool done() const;
+    std::optional<PixelImage> Take(std::string& problem);
+
+private:
+    friend std::shared_ptr<PngDecodeJob> DecodePngOffThread(std::string bytes, PngLimits limits);
+    std::atomic<bool> done_{false};
+    std::optional<PixelImage> pixels_; // written by the worker before done_, read after
+    std::string problem_;
+};
+
+std::shared_ptr<PngDecodeJob> DecodePngOffThread(std::string bytes, PngLimits limits);
 
 struct RuntimeSprite {
     PixelImage pixels;

@@ -1,5 +1,6 @@
 // Whole runs of the built game, headless, each in its own temporary folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -285,6 +286,25 @@ TEST_F(AppRun, ASecondGameOnTheSameDataFolderLeavesItAlone) {
     EXPECT_NE(o.out.find("\"Coins\":1234"), std::string::npos) << o.out;
 }
 
+TEST_F(AppRun, ALockThatCannotBeTakenStopsTheRunAsABusyFolderDoes) {
+    const fs::path data = dir / "data";
+    for (const bool fifo : {false, true}) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        plat::PreferenceStore((data / "prefs.sqlite3").string()).SetInt("Coins", 1234);
+        const std::string saved = ReadAll(data / "prefs.sqlite3");
+        const fs::path lock = data / plat::DataFolderLock::FileName;
+        if (fifo) ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0);
+        else fs::create_directories(lock);
+        const Outcome o = Run("--headless --seconds 1 --dump-state");
+        EXPECT_EQ(o.code, 1) << (fifo ? "a FIFO" : "a folder");
+        EXPECT_NE(o.err.find("cannot lock the data folder"), std::string::npos) << o.err;
+        EXPECT_TRUE(o.out.empty()) << o.out;
+        EXPECT_EQ(ReadAll(data / "prefs.sqlite3"), saved);
+        EXPECT_FALSE(fs::exists(data / "game.log"));
+    }
+}
+
 TEST_F(AppRun, InputFileProblemsStopTheRun) {
     Write("bad.txt", "0.1 tap 10 10\n0.2 wiggle\n");
     Outcome o = Run("--headless --input bad.txt --screenshot never.png@0");
@@ -367,8 +387,9 @@ TEST_F(AppRun, BadOptionsExitWithUsage) {
         const char* error;
     } cases[] = {
         {"--fps zero", "--fps takes 1..1000"},
-        {"--headless --seconds inf", "--seconds takes a finite number"},
-        {"--headless --screenshot a.png@nan", "--screenshot FILE@S: S must be a finite number"},
+        {"--headless --seconds inf", "--seconds takes a number of seconds"},
+        {"--headless --screenshot a.png@nan", "--screenshot FILE@S: S must be a number of seconds"},
+        {"--headless --seconds 1e300", "--seconds takes a number of seconds, 0 to 604800 (one week)"},
         {"--headless --data-dir ''", "--data-dir needs a folder name"},
     };
     for (const auto& c : cases) {

@@ -73,6 +73,8 @@ TEST(InputScript, ABadLineIsNamed) {
         {"# ok\n1 click   # no path\n", "line 2: click needs an object path"},
         {"inf tap 1 1\n", "line 1: expected a time"},
         {"1e999 tap 1 1\n", "line 1: expected a time"},
+        {"1e300 tap 1 1\n", "line 1: expected a time in seconds (0 to 604800, one week)"},
+        {"604801 click Canvas/FormMenu/btnPlay\n", "line 1: expected a time in seconds (0 to 604800, one week)"},
         {"2 tap 1 1\n# later\n1.5 tap 1 1\n", "line 3: time 1.5 comes before line 1's 2 (lines go in time order)"},
         {"0 tap 1 1\n3 down 1 1\n3 up 1 1\n2.5 tap 1 1\n", "line 4: time 2.5 comes before line 3's 3"},
         {"1 click Canvas/btn\x07Play\n", "line 1: click path \"Canvas/btn\\x07Play\" holds a byte that is not printable"},
@@ -89,7 +91,7 @@ TEST(InputScript, EchoedWordsAreCutAndEscaped) {
     EXPECT_FALSE(app::ParseInputScript("1 " + std::string(100, 'w') + " 1 1\n", error));
     EXPECT_EQ(error, "line 1: unknown event \"" + std::string(60, 'w') + "...\" (tap, down, up or click)");
     EXPECT_FALSE(app::ParseInputScript("\x1b[2J tap 1 1\n", error));
-    EXPECT_EQ(error, "line 1: expected a time in seconds (0 or more) first, got \"\\x1B[2J\"");
+    EXPECT_EQ(error, "line 1: expected a time in seconds (0 to 604800, one week) first, got \"\\x1B[2J\"");
 }
 
 } // namespace

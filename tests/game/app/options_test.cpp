@@ -44,6 +44,12 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(defaults->size.height, 720);
     EXPECT_TRUE(defaults->screenshots.empty());
 
+    // A week is the longest run.
+    auto week = Parse({"--seconds", "604800", "--screenshot", "end.png@604800"}, error);
+    ASSERT_TRUE(week) << error;
+    EXPECT_EQ(week->seconds, 604800.0);
+    EXPECT_EQ(week->screenshots[0].atSeconds, 604800.0);
+
     // The last '@' splits, so a file name may hold one.
     auto at = Parse({"--screenshot", "shots/a@b.png@0.5"}, error);
     ASSERT_TRUE(at);
@@ -58,17 +64,20 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
     } cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\""},
         {{"--seconds"}, "--seconds needs a value"},
-        {{"--seconds", "-1"}, "--seconds takes a finite number, 0 or more"},
-        {{"--seconds", "2x"}, "--seconds takes a finite number, 0 or more"},
-        {{"--seconds", "inf"}, "--seconds takes a finite number, 0 or more"},
-        {{"--seconds", "nan"}, "--seconds takes a finite number, 0 or more"},
-        {{"--seconds", "1e999"}, "--seconds takes a finite number, 0 or more"},
+        {{"--seconds", "-1"}, "--seconds takes a number of seconds, 0 to 604800 (one week)"},
+        {{"--seconds", "2x"}, "--seconds takes a number of seconds, 0 to 604800 (one week)"},
+        {{"--seconds", "inf"}, "--seconds takes a number of seconds, 0 to 604800 (one week)"},
+        {{"--seconds", "nan"}, "--seconds takes a number of seconds, 0 to 604800 (one week)"},
+        {{"--seconds", "1e999"}, "--seconds takes a number of seconds, 0 to 604800 (one week)"},
+        {{"--seconds", "1e300"}, "--seconds takes a number of seconds, 0 to 604800 (one week)"},
+        {{"--seconds", "604800.5"}, "--seconds takes a number of seconds, 0 to 604800 (one week)"},
         {{"--seed", "abc"}, "--seed takes a whole number"},
         {{"--fps", "0"}, "--fps takes 1..1000"},
         {{"--fps", "5000"}, "--fps takes 1..1000"},
-        {{"--screenshot", "a.png@soon"}, "S must be a finite number, 0 or more"},
-        {{"--screenshot", "a.png@inf"}, "S must be a finite number, 0 or more"},
-        {{"--screenshot", "a.png@-0.5"}, "S must be a finite number, 0 or more"},
+        {{"--screenshot", "a.png@soon"}, "S must be a number of seconds, 0 to 604800 (one week)"},
+        {{"--screenshot", "a.png@inf"}, "S must be a number of seconds, 0 to 604800 (one week)"},
+        {{"--screenshot", "a.png@-0.5"}, "S must be a number of seconds, 0 to 604800 (one week)"},
+        {{"--screenshot", "a.png@1e300"}, "S must be a number of seconds, 0 to 604800 (one week)"},
         {{"--screenshot", "@1"}, "--screenshot needs a file name"},
         {{"--input"}, "--input needs a value"},
         {{"--size", "1280"}, "--size takes WxH, each 16..4096 pixels"},

@@ -123,12 +123,13 @@ TEST_F(CatalogueTest, ASecondLoaderDestroysItself) {
     EXPECT_FALSE(secondRef.get());
 }
 
-TEST_F(CatalogueTest, TheSaleAppliesToAnActiveEntryNamingThisGame) {
+TEST_F(CatalogueTest, TheSaleAppliesToAnActiveEntryNamingThisGameHeldToAHundredPercent) {
     struct Case {
         const char* name;
         std::string entries;
         int saleEnable;
         float percent;
+        bool heldAndLogged = false;
     };
     const Case cases[] = {
         {"active, this game", Sale("1", kOwnLink, "25"), 1, 25},
@@ -137,15 +138,20 @@ TEST_F(CatalogueTest, TheSaleAppliesToAnActiveEntryNamingThisGame) {
         {"the later match wins", Sale("1", kOwnLink, "20") + Sale("1", kOwnLink, "30"), 1, 30},
         {"a later inactive entry changes nothing", Sale("1", kOwnLink, "20") + Sale("0", kOwnLink, "30"), 1, 20},
         {"blanks and a sign", Sale(" 2 ", kOwnLink, " +15\n"), 1, 15},
-        {"a huge percentage saturates", Sale("1", kOwnLink, "99999999999999999999"), 1, static_cast<float>(INT_MAX)},
-        {"a huge negative one too", Sale("1", kOwnLink, "-99999999999"), 1, static_cast<float>(INT_MIN)},
+        {"the whole range", Sale("1", kOwnLink, "100"), 1, 100},
+        {"over a hundred", Sale("1", kOwnLink, "101"), 1, 100, true},
+        {"a huge percentage", Sale("1", kOwnLink, "99999999999999999999"), 1, 100, true},
+        {"below nothing", Sale("1", kOwnLink, "-5"), 1, 0, true},
+        {"a huge negative one", Sale("1", kOwnLink, "-99999999999"), 1, 0, true},
     };
     for (const Case& c : cases) {
         hub->saleEnable = 0;
         hub->propo_sale = 0;
+        world.log().Clear();
         Read(Catalogue(c.entries));
         EXPECT_EQ(hub->saleEnable, c.saleEnable) << c.name;
         EXPECT_EQ(hub->propo_sale, c.percent) << c.name;
+        EXPECT_EQ(world.log().Contains("percent is outside 0..100"), c.heldAndLogged) << c.name;
     }
 }
 
@@ -309,7 +315,8 @@ TEST_F(IconRotationTest, TwentyRoundsFiveSecondsApartOneRotationAtATime) {
             EXPECT_EQ(IconHits(), round) << "nothing more is fetched before the round is due";
         }
         while (plat::Time::NowMicros() < due) world.Step();
-        ASSERT_TRUE(StepUntil(world, [&] { return IconHits() == round + 1 && client().pending() == 0; })) << round;
+        ASSERT_TRUE(StepUntil(world, [&] { return IconHits() == round + 1 && client().pending() == 0 && !hub->iconsDecoding(); }))
+            << round;
         world.Step(2);
         EXPECT_EQ(ShownWidth(), widths[round % 3]) << "round " << round;
         EXPECT_EQ(hub->_numb, round % 3);

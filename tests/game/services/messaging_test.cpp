@@ -3,6 +3,14 @@
 // (error status, refused, no answer within 5 s), incoming messages, and a log that never shows
 // the token.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include <fstream>
 #include <sstream>
@@ -105,6 +113,37 @@ TEST_F(MessagingTest, TheFirstRunSendsTheKeptTokenOnceAndLaterRunsSendNothing) {
     EXPECT_EQ(server.Hits(kPath), 1) << "a refreshed token is not sent either";
     ExpectTokenNeverLogged(token);
     ExpectTokenNeverLogged(messaging().token());
+}
+
+// A FIFO in the token's place would hold the start until a writer came.
+TEST_F(MessagingTest, AFifoAtTheTokensPlaceIsNotWaitedOnAndANewTokenIsKept) {
+    server.Serve(kPath, 200, "ok");
+    const std::filesystem::path tokenFile = world.dataDir() / "messaging_token";
+    ASSERT_EQ(::mkfifo(tokenFile.c_str(), 0644), 0);
+    std::atomic<bool> started{false}, waited{false};
+    // Lets a reader stuck on the FIFO go (a writer that comes and goes), and notes that it was stuck.
+    auto watchdog = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 100 && !started; ++i) {
+            const int writer = ::open(tokenFile.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                struct stat info {};
+                if (::fstat(writer, &info) == 0 && S_ISFIFO(info.st_mode)) waited = true;
+                ::close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const bool answered = RunUntilAnswered(1);
+    started = true;
+    watchdog.get();
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(waited) << "the start waited on the FIFO";
+    const std::string token = messaging().token();
+    EXPECT_FALSE(token.empty());
+    std::ifstream kept(tokenFile);
+    std::stringstream text;
+    text << kept.rdbuf();
+    EXPECT_EQ(text.str(), token) << "the new token is kept as a regular file";
 }
 
 TEST_F(MessagingTest, TheServerDecodesTheTokenAndTheApplicationIdExactly) {

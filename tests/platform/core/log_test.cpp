@@ -1,8 +1,13 @@
 // The log file: every line appended, and bounded by turning over to one older file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -37,6 +42,37 @@ protected:
     fs::path dir;
     fs::path file() const { return dir / "game.log"; }
 };
+
+// An outside text with a line break (an application id from the settings file, an address) would
+// otherwise write a second, forged line.
+TEST_F(LogFileTest, AnOutsideTextCanNeverStartALineOfItsOwn) {
+    Log::SetFile(file().string());
+    LogCapture capture;
+    Log::Info("device: application ", "com.x\n[error] forged\r\x1b[2J\xff", ", region VN");
+    Log::Info("already escaped: ", "a\\nb");
+    Log::SetFile("");
+    EXPECT_EQ(ReadAll(file()), "[info] device: application com.x\\n[error] forged\\r\\x1B[2J\\xFF, region VN\n"
+                               "[info] already escaped: a\\nb\n");
+    ASSERT_EQ(capture.Entries().size(), 2u);
+    EXPECT_EQ(capture.Entries()[0].text, "device: application com.x\\n[error] forged\\r\\x1B[2J\\xFF, region VN");
+}
+
+// Opening a FIFO to write waits for a reader: the start would hang on a FIFO named game.log.
+TEST_F(LogFileTest, AFifoInTheFilesPlaceIsNotWaitedOn) {
+    ASSERT_EQ(mkfifo(file().c_str(), 0644), 0);
+    auto opened = std::async(std::launch::async, [this] { Log::SetFile(file().string()); });
+    int reader = -1;
+    if (opened.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "opening the log waited on the FIFO";
+        reader = open(file().c_str(), O_RDONLY | O_NONBLOCK); // lets the writer's open go
+        opened.wait();
+    }
+    LogCapture capture;
+    Log::Info("still logged");
+    EXPECT_TRUE(capture.Contains("still logged"));
+    Log::SetFile("");
+    if (reader >= 0) close(reader);
+}
 
 TEST_F(LogFileTest, AppendsToWhatAnEarlierRunWrote) {
     std::ofstream(file()) << "[info] earlier run\n";

@@ -19,19 +19,20 @@ TEST(ParseJson, ReadsValidDocuments) {
     EXPECT_EQ(log.CountErrors(), 0u);
 }
 
-TEST(ParseJson, ErrorsGiveNoneAndOneLineNamingTheSourceAndPlace) {
+TEST(ParseJson, ErrorsGiveNoneAndOneLineNamingTheSourceLineAndColumn) {
     struct Case {
         const char* text;
-        const char* where;  // the byte offset the line must mention
+        const char* where;  // the place the line must name
     } const cases[] = {
-        {"", "byte 1"},
-        {"{\"a\": 1,}", "byte 9"},        // trailing comma
-        {"{\"a\": 1", "byte 8"},          // cut short
-        {"{\"a\": 1} extra", "byte 10"},  // junk after the document
-        {"{'a': 1}", "byte 2"},           // single quotes
-        {"[1, 2] // note", "byte 8"},     // comments are not JSON
-        {"\"\xff\"", "byte 2"},           // not UTF-8
-        {"{\"a\": NaN}", "byte 7"},
+        {"", "line 1, column 1 (byte 1)"},
+        {"{\"a\": 1,}", "line 1, column 9 (byte 9)"},        // trailing comma
+        {"{\"a\": 1", "line 1, column 8 (byte 8)"},          // cut short
+        {"{\"a\": 1} extra", "line 1, column 10 (byte 10)"},  // junk after the document
+        {"{'a': 1}", "line 1, column 2 (byte 2)"},           // single quotes
+        {"[1, 2] // note", "line 1, column 8 (byte 8)"},     // comments are not JSON
+        {"\"\xff\"", "line 1, column 2 (byte 2)"},           // not UTF-8
+        {"{\"a\": NaN}", "line 1, column 7 (byte 7)"},
+        {"{\n  \"a\": 1,\n  \"b\": ?\n}", "line 3, column 8 (byte 20)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -44,12 +45,56 @@ TEST(ParseJson, ErrorsGiveNoneAndOneLineNamingTheSourceAndPlace) {
     }
 }
 
-TEST(ParseJson, SurvivesDeepNesting) {
-    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    EXPECT_TRUE(ParseJson(deep, "deep").has_value());
-    LogCapture log;
-    EXPECT_EQ(ParseJson(std::string(100000, '['), "unclosed"), std::nullopt);
-    EXPECT_EQ(log.CountErrors(), 1u);
+// A secret inside a broken document (an app key cut short, a token with a stray character) must
+// not be echoed: the parser's own message quotes what it last read.
+TEST(ParseJson, AnErrorNeverQuotesTheTextRead) {
+    const char* const documents[] = {
+        "{\"ads\": {\"app_key\": \"0a1b2c3dSECRET\n\"}}",  // a line break inside the text
+        "{\"ads\": {\"app_key\": 0a1b2c3dSECRET}}",          // not quoted
+        "{\"ads\": {\"app_key\": \"0a1b2c3dSECRET",           // cut short inside the text
+        "{\"key\": 1e999999SECRET}",                           // a number out of range
+    };
+    for (const char* text : documents) {
+        SCOPED_TRACE(text);
+        LogCapture log;
+        EXPECT_EQ(ParseJson(text, "settings.json"), std::nullopt);
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_FALSE(log.Contains("SECRET")) << log.Entries()[0].text;
+        EXPECT_FALSE(log.Contains("0a1b2c3d")) << log.Entries()[0].text;
+        EXPECT_FALSE(log.Contains("last read")) << log.Entries()[0].text;
+    }
+}
+
+TEST(ParseJson, DocumentsNestedDeeperThanTheLimitAreRefusedBeforeParsing) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    {
+        LogCapture log;
+        EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth), "at the limit").has_value());
+        EXPECT_TRUE(ParseJson("{\"a\": \"" + std::string(1000, '[') + "\"}", "brackets in a text").has_value());
+        EXPECT_TRUE(ParseJson("[\"\\\"[[\"]", "an escaped quote in a text").has_value());
+        EXPECT_EQ(log.CountErrors(), 0u);
+    }
+    struct Case {
+        const char* name;
+        std::string text;
+    } const cases[] = {
+        {"one level too deep", nested(kMaxJsonDepth + 1)},
+        {"deep lists", nested(100000)},
+        {"deep objects", [] {
+             std::string s;
+             for (int i = 0; i < 50000; ++i) s += "{\"a\":";
+             return s + "1" + std::string(50000, '}');
+         }()},
+        {"unclosed", std::string(100000, '[')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(ParseJson(c.text, "tunables"), std::nullopt);
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_TRUE(log.Contains("tunables"));
+        EXPECT_TRUE(log.Contains("more than 64 levels deep")) << log.Entries()[0].text;
+    }
 }
 
 class JsonAccessors : public ::testing::Test {

@@ -56,6 +56,7 @@ TEST(DeviceRegionTest, TheSettingsFileNamesTheRegionAndIdElseTheLocaleAndTheBuil
         {R"({"region": "vn", "application_id": "com.other"})", "en_US", "VN", "com.other", false},
         {R"({"region": "Vietnam"})", "en_US", "US", "built.in", true},
         {R"({"region": 84, "application_id": ""})", "C", "", "built.in", true},
+        {R"({"application_id": "com.x\n[error] forged"})", "C", "", "com.x\n[error] forged", false},
     };
     for (const Case& c : cases) {
         World world;
@@ -73,6 +74,8 @@ TEST(DeviceRegionTest, TheSettingsFileNamesTheRegionAndIdElseTheLocaleAndTheBuil
         bool warned = false;
         for (const auto& e : world.log().Entries()) warned |= e.level == plat::LogLevel::Warning;
         EXPECT_EQ(warned, c.warned);
+        for (const auto& e : world.log().Entries())
+            EXPECT_EQ(e.text.find('\n'), std::string::npos) << "an outside text forged a line: " << e.text;
     }
 }
 

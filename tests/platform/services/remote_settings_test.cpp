@@ -5,6 +5,10 @@
 #include <climits>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/core/file_text.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/services/remote_settings.hpp"
@@ -33,6 +37,7 @@ protected:
         server.Serve("/error", 500, R"({"count": 7})");
         server.ServeSlowly("/slow", 5, R"({"count": 7})");
         server.Serve("/big", 200, R"({"count": 7, "pad": ")" + std::string(2048, 'x') + "\"}");
+        server.Serve("/deep", 200, R"({"count": 7, "nested": )" + std::string(400, '[') + std::string(400, ']') + "}");
         server.Redirect("/to-file", "file://" + (world.dataDir() / "secret.json").string());
         std::ofstream(world.dataDir() / "secret.json") << R"({"count": 666})";
     }
@@ -110,6 +115,7 @@ TEST_F(RemoteSettingsTest, ABadAnswerIsLoggedAndIgnoredAndTheCachedDocumentComes
         {"/error", "status 500"},
         {"/slow", "imed out"},
         {"/big", "too large"},
+        {"/deep", "more than 64 levels deep"},
         {"/to-file", "file"},
         {"/nothing-here", "status 404"},
     };
@@ -175,6 +181,26 @@ TEST_F(RemoteSettingsTest, AFileSourceIsReadLikeAnAddress) {
         EXPECT_EQ(remote.origin(), c.origin) << c.what;
         EXPECT_EQ(remote.values().GetInt("count", -1), c.count) << c.what;
     }
+}
+
+// A FIFO would block its reader until a writer came, and the exit would wait for the reader.
+TEST_F(RemoteSettingsTest, AFifoAsTheSourceIsRefusedWithoutWaitingOnIt) {
+    const fs::path fifo = world.dataDir() / "tunables.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    Cache(R"({"count": 9})");
+    plat::RemoteSettings::Config config;
+    config.builtIn = kBuiltIn;
+    config.file = fifo;
+    config.cacheFile = cacheFile;
+    plat::RemoteSettings& remote = Run(config);
+    // Were the reader stuck in the FIFO, a writer that comes and goes lets it go.
+    if (const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
+        ADD_FAILURE() << "the reader was waiting on the FIFO";
+        ::close(writer);
+    }
+    EXPECT_TRUE(world.log().Contains("not a regular file"));
+    EXPECT_EQ(remote.origin(), Origin::Cache);
+    EXPECT_EQ(remote.values().GetInt("count", -1), 9);
 }
 
 TEST_F(RemoteSettingsTest, TheUpdateComesAfterTheFirstFrameEvenWhenTheAnswerIsInBefore) {

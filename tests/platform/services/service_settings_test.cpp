@@ -46,6 +46,7 @@ TEST_F(ServiceSettingsTest, AFileThatCannotBeUsedIsRefusedWithItsReason) {
         {"missing", "", "no such file"},
         {"not JSON", "{\"region\": \"VN\",}", "not a JSON document"},
         {"a list", "[1, 2]", "expected one JSON object, found a list"},
+        {"nested too deep", "{\"ads\": " + std::string(20000, '[') + std::string(20000, ']') + "}", "not a JSON document"},
         {"too big", "{\"x\": \"" + std::string(plat::ServiceSettings::kMaxBytes, 'a') + "\"}", "bigger than"},
     };
     for (const Case& c : cases) {
@@ -57,6 +58,14 @@ TEST_F(ServiceSettingsTest, AFileThatCannotBeUsedIsRefusedWithItsReason) {
     std::string error;
     EXPECT_FALSE(plat::ServiceSettings::Load(world.dataDir(), error));
     EXPECT_THAT(error, testing::HasSubstr("folder"));
+}
+
+TEST_F(ServiceSettingsTest, ASyntaxErrorIsPlacedByLineAndColumnWithoutEchoingTheText) {
+    const fs::path file = Write("bad.json", "{\n  \"ads\": {\"app_key\": \"0a1b2c3d\n\"}\n}");
+    std::string error;
+    EXPECT_FALSE(plat::ServiceSettings::Load(file, error));
+    EXPECT_TRUE(world.log().Contains("line 2, column 31")) << world.log().Entries().at(0).text;
+    EXPECT_FALSE(world.log().Contains("0a1b2c3d")) << "the app key is never logged";
 }
 
 TEST_F(ServiceSettingsTest, UnknownKeysAndBadValuesAreOneWarningEachAndTheRestIsRead) {

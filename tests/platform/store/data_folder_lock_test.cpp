@@ -2,8 +2,11 @@
 // and the system frees it when the holding process dies.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "platform/store/data_folder_lock.hpp"
 #include "store_test_support.hpp"
@@ -59,6 +62,27 @@ TEST(DataFolderLock, AMissingFolderCannotBeLocked) {
     DataFolderLock lock(dir.File("missing"));
     EXPECT_EQ(lock.state(), State::Unavailable);
     EXPECT_NE(lock.problem().find("missing"), std::string::npos) << lock.problem();
+}
+
+TEST(DataFolderLock, SomethingElseInTheLockFilesPlaceCannotBeLocked) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+    } const cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to a file", [](const std::string& path) {
+             std::ofstream(path + ".target") << "";
+             std::filesystem::create_symlink(path + ".target", path);
+         }},
+    };
+    for (const Case& c : cases) {
+        plat::testing::TempDir dir;
+        c.make(dir.File(DataFolderLock::FileName));
+        DataFolderLock lock(dir.Path().string());
+        EXPECT_EQ(lock.state(), State::Unavailable) << c.name;
+        EXPECT_NE(lock.problem().find(DataFolderLock::FileName), std::string::npos) << c.name << ": " << lock.problem();
+    }
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 // PNG images from downloaded bytes: decoded within their limits, refused otherwise, and kept as
 // sprites made at run time.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/runtime_sprites.hpp"
 #include "platform/ui/sprite.hpp"
@@ -49,6 +53,74 @@ TEST(RuntimeSprites, BytesOverTheLimitsOrNotAPngAreRefused) {
     }
     std::string problem;
     EXPECT_TRUE(plat::DecodePng(PngBytes(512, 512, 0xff0000ff), {.maxBytes = 1 << 20, .maxSide = 512}, problem)) << problem;
+}
+
+// A picture within the limits whose data inflates far past its last row: the rows are decoded
+// and nothing after them is inflated, so what follows (even a stream cut short) never matters.
+TEST(RuntimeSprites, DecodingStopsAtTheLastRowOfThePicture) {
+    constexpr std::size_t kBomb = 32u << 20; // inflated bytes past the picture
+    struct Case {
+        const char* name;
+        bool complete;
+    } const cases[] = {{"a whole file", true}, {"a stream cut short after the bomb", false}};
+    for (const Case& c : cases) {
+        const std::string bytes = testing_support::PngWithDataPastTheImage(512, 512, kBomb, c.complete);
+        ASSERT_LE(bytes.size(), plat::PngLimits{}.maxBytes) << c.name << ": within the download limit";
+        std::string problem;
+        const auto image = plat::DecodePng(bytes, {}, problem);
+        ASSERT_TRUE(image) << c.name << ": " << problem;
+        EXPECT_EQ(image->width, 512);
+        EXPECT_EQ(image->height, 512);
+        EXPECT_EQ(image->rgba.size(), 512u * 512 * 4);
+    }
+    std::string problem;
+    const std::string rowsMissing = testing_support::PngWithDataPastTheImage(512, 512, 0, true).substr(0, 60);
+    EXPECT_FALSE(plat::DecodePng(rowsMissing, {}, problem)) << "a picture whose rows are not all there";
+}
+
+// The decoder cuts the image data to the bytes the picture needs, which depend on its layout:
+// every colour type and depth, interlaced or not, decodes as libpng alone decodes it.
+TEST(RuntimeSprites, EveryPixelLayoutDecodesAsLibpngDecodesIt) {
+    struct Case {
+        int colourType, bitDepth;
+    } const layouts[] = {{PNG_COLOR_TYPE_GRAY, 1},       {PNG_COLOR_TYPE_GRAY, 4},       {PNG_COLOR_TYPE_GRAY, 16},
+                         {PNG_COLOR_TYPE_PALETTE, 2},    {PNG_COLOR_TYPE_PALETTE, 8},    {PNG_COLOR_TYPE_RGB, 8},
+                         {PNG_COLOR_TYPE_RGB, 16},       {PNG_COLOR_TYPE_GRAY_ALPHA, 8}, {PNG_COLOR_TYPE_RGB_ALPHA, 8},
+                         {PNG_COLOR_TYPE_RGB_ALPHA, 16}};
+    for (const Case& c : layouts) {
+        for (const bool interlaced : {false, true}) {
+            for (const auto& [w, h] : {std::pair{1, 1}, std::pair{13, 7}, std::pair{5, 512}}) {
+                SCOPED_TRACE(testing::Message() << "type " << c.colourType << ", depth " << c.bitDepth << ", "
+                                                << (interlaced ? "interlaced" : "plain") << ", " << w << " x " << h);
+                const std::string bytes = testing_support::PngOfLayout(w, h, c.colourType, c.bitDepth, interlaced);
+                png_image reference{};
+                reference.version = PNG_IMAGE_VERSION;
+                ASSERT_TRUE(png_image_begin_read_from_memory(&reference, bytes.data(), bytes.size()));
+                reference.format = PNG_FORMAT_RGBA;
+                std::vector<std::uint8_t> expected(PNG_IMAGE_SIZE(reference));
+                ASSERT_TRUE(png_image_finish_read(&reference, nullptr, expected.data(), 0, nullptr)) << reference.message;
+                std::string problem;
+                const auto image = plat::DecodePng(bytes, {}, problem);
+                ASSERT_TRUE(image) << problem;
+                EXPECT_EQ(image->width, w);
+                EXPECT_EQ(image->height, h);
+                EXPECT_EQ(image->rgba, expected);
+            }
+        }
+    }
+}
+
+TEST(RuntimeSprites, ADecodeOffTheMainThreadGivesWhatDecodePngGives) {
+    const std::string good = PngBytes(3, 2, 0x11223344);
+    const auto job = plat::DecodePngOffThread(good, {});
+    const auto refused = plat::DecodePngOffThread(PngBytes(600, 1, 0xff0000ff), {});
+    while (!job->done() || !refused->done()) std::this_thread::yield();
+    std::string problem;
+    const auto image = job->Take(problem);
+    ASSERT_TRUE(image) << problem;
+    EXPECT_EQ(image->rgba, plat::DecodePng(good, {}, problem)->rgba);
+    EXPECT_FALSE(refused->Take(problem));
+    EXPECT_NE(problem.find("600 x 1 pixels"), std::string::npos) << problem;
 }
 
 TEST(RuntimeSprites, ASpriteOfTheWholeImagePivotedAtItsBottomLeftReplacesAnEarlierOne) {
