@@ -268,6 +268,20 @@ TEST(MissionClicks, FromTheMenuToTheDailyTabAndAClaim) {
 
 namespace {
 
+// Each counted achievement's goal is the number its text names.
+TEST(MissionRewards, EveryCountedAchievementsGoalIsTheNumberInItsText) {
+    MissionWorld w;
+    int counted = 0;
+    for (const auto& row : w.achievements()) {
+        SCOPED_TRACE(row->StrInfor());
+        const std::optional<MissionRules::Count> count = MissionRules::AchievementCount(w.store(), row->ID());
+        if (!count) continue;
+        ++counted;
+        EXPECT_NE(row->StrInfor().find(" " + std::to_string(count->target) + " "), std::string::npos);
+    }
+    EXPECT_EQ(counted, 50) << "all but the three score goals and the costume one";
+}
+
 TEST(MissionClicks, AClaimShowsTheNewBalanceAndCountedAchievementsShowTheirProgress) {
     MissionWorld w;
     ConfigManager& s = w.store();
