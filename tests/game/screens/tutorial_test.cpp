@@ -206,6 +206,36 @@ TEST(TutorialFirstRun, ClicksOnWhatTheLessonShowsLeadToTheEndPastNeitherUnreacha
 
 namespace {
 
+// Page 11 used to say the first shirt was free while the lesson's BUY then paid it in coins.
+TEST(TutorialFirstRun, ThePageBeforeTheShopLessonsBuySaysWhatTheBuyCosts) {
+    TutorialWorld w(0, false);
+    w.Advance(4.35);
+    std::string page;
+    int coinsAtPage = -1;
+    for (int frame = 0; frame < 60000 && w.tutorial().idTut < 19; ++frame) {
+        if (w.tutorial().idTut == 17 && coinsAtPage < 0) {
+            w.Advance(0.3);
+            page = w.Text();
+            coinsAtPage = w.store().Coin();
+        }
+        const std::string next = w.tutorial().NextPress();
+        if (!next.empty() && w.CanClick(next)) {
+            ASSERT_TRUE(w.Click(next));
+            w.Advance(0.3);
+            continue;
+        }
+        if (w.tutorial().idTut == 6 || w.tutorial().idTut == 11)
+            for (int p = 0; p < 6; ++p)
+                if (w.CanClick(w.PositionButton(p))) w.Click(w.PositionButton(p));
+        w.Step();
+    }
+    ASSERT_EQ(w.tutorial().idTut, 19);
+    ASSERT_GT(coinsAtPage, w.store().Coin()) << "the lesson's BUY paid in coins";
+    EXPECT_EQ(page, TutorialContent::kPages[11]);
+    EXPECT_NE(page.find("coins pay"), std::string::npos);
+    EXPECT_EQ(page.find("on the house"), std::string::npos);
+}
+
 struct AutoplayCase {
     unsigned seed;
     bool follows;
