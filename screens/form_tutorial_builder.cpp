@@ -9,6 +9,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_builders.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/road_ui.hpp"
 #include "screens/tutorial_content.hpp"
@@ -20,6 +21,7 @@ using plat::ui::Anchor;
 namespace TC = TutorialContent;
 
 constexpr plat::Color kGlow{1, 0.9f, 0.3f, 0.35f};
+constexpr float kRowFrameWidth = 6;
 
 // A pointer just below an element, pointing up at it.
 plat::GameObject& Pointer(plat::Scene& scene, plat::GameObject& at, const std::string& name) {
@@ -46,7 +48,10 @@ plat::GameObject& RowHighlight(plat::Scene& scene, plat::GameObject& root, plat:
     plat::Button& item = RoadUi::ActionButton(scene, &holder, "item", RectSpec::Stretch(), "", "",
                                               On(self, [](FormTutorial& t) { t.PressShopShirt(); }));
     item.GetComponent<plat::Image>()->color = {1, 0.9f, 0.3f, 0.12f};
-    RoadUi::Picture(scene, &item.gameObject(), "imgFrame", RectSpec::Stretch(), "frame_selected", {1, 0.85f, 0.3f, 1});
+    // A frame around the row, its four edges only: the shirt it points at stays in view.
+    plat::GameObject& frame = plat::ui::MakeRect(scene, &item.gameObject(), "imgFrame", RectSpec::Stretch());
+    for (const Anchor edge : {Anchor::Top, Anchor::Bottom, Anchor::Left, Anchor::Right})
+        plat::ui::MakeImage(scene, &frame, "edge", RectSpec::Band(edge, 0, kRowFrameWidth), "", {1, 0.85f, 0.3f, 1}).raycastTarget = false;
     RoadUi::Label(scene, &item.gameObject(), "txtHint", RectSpec::At(Anchor::Top, 0, 34, 200, 30), "TAP", 24, {1, 0.9f, 0.3f, 1});
     plat::Button& buy = RoadUi::ActionButton(scene, &item.gameObject(), "btnBuy", RectSpec::Centered(0, -78, 68, 40), "BUY", "btn_buy",
                                              On(self, [](FormTutorial& t) { t.PressShopBuy(); }), 20);
