@@ -64,8 +64,9 @@ plat::GameObject& RowHighlight(plat::Scene& scene, plat::GameObject& root, plat:
 
 // The revive offer's gem button: child 0 the gem with the price as its child 0, child 1 the
 // "free" tag, child 2 the pointer.
-plat::GameObject& GemHighlight(plat::Scene& scene, plat::GameObject& root) {
-    plat::Button& gem = RoadUi::ActionButton(scene, &root, "btGem", RectSpec::Centered(0, 0, 200, 80), "", "btn_gem", {});
+plat::GameObject& GemHighlight(plat::Scene& scene, plat::GameObject& root, plat::Ref<FormTutorial> self) {
+    plat::Button& gem = RoadUi::ActionButton(scene, &root, "btGem", RectSpec::Centered(0, 0, 200, 80), "", "btn_gem",
+                                             On(self, [](FormTutorial& t) { t.PressReviveGem(); }));
     plat::GameObject& price = RoadUi::Picture(scene, &gem.gameObject(), "imgGem", RectSpec::Centered(-30, 0, 44, 44), "icon_gem").gameObject();
     RoadUi::Label(scene, &price, "txtPrice", RectSpec::Centered(70, 0, 100, 40), "", 28);
     RoadUi::Label(scene, &gem.gameObject(), "txtFree", RectSpec::At(Anchor::Top, 0, 30, 140, 30), "FREE", 24, {0.4f, 1, 0.4f, 1});
@@ -105,8 +106,9 @@ FormTutorial& FormTutorial::Build(plat::Scene& scene, plat::GameObject* parent) 
         Highlight(scene, root, "btCostumeInGameover", "SHOP", "btn_orange", On(self, [](FormTutorial& t) { t.PressResultShop(); })).ref();
     form.btItemInCostume = RowHighlight(scene, root, self).ref();
     form.btBack = Highlight(scene, root, "btBack", "BACK", "btn_back", On(self, [](FormTutorial& t) { t.PressShopBack(); })).ref();
-    // The revive lesson's two buttons (the lesson cannot be reached; its highlights only show).
-    form.btFreeVideo = Highlight(scene, root, "btFreeVideo", "VIDEO", "btn_video", {}).ref();
-    form.btGem = GemHighlight(scene, root).ref();
+    // The revive lesson's two buttons, pressing the offer's own (no road reaches the lesson today).
+    form.btFreeVideo =
+        Highlight(scene, root, "btFreeVideo", "VIDEO", "btn_video", On(self, [](FormTutorial& t) { t.PressReviveVideo(); })).ref();
+    form.btGem = GemHighlight(scene, root, self).ref();
     return form;
 }
