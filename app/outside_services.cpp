@@ -39,7 +39,7 @@ plat::Json CatalogueState(const CC_Interface& hub) {
 // The reminders and the leaderboard: their settings, and their dump sections.
 void ConfigurePeriphery(plat::Scene& scene, const plat::ServiceSettings& settings, StateDump& dump) {
     scene.Extension<plat::ReminderScheduler>().Configure(settings);
-    scene.Extension<plat::LocalGameServices>().Configure(settings);
+    scene.Extension<plat::LocalGameServices>().Configure(settings, PlatformNames::kLeaderboardId);
     plat::Scene* where = &scene;
     dump.Add("reminders", [where] {
         plat::Json out = plat::Json::array();
@@ -54,7 +54,8 @@ void ConfigurePeriphery(plat::Scene& scene, const plat::ServiceSettings& setting
         return plat::Json{{"configured", services.config().has_value()},
                           {"signed_in", services.authenticated()},
                           {"player", services.userId()},
-                          {"rank", game ? game->Rank : 0}};
+                          {"rank", game ? game->Rank : 0},
+                          {"screen_open", services.leaderboardScreen() != nullptr}};
     });
 }
 

@@ -175,9 +175,14 @@ void GameController::StartGame() {
     if (!store) return;
     store->SetMatchPlayed(plat::SaturatingAdd(store->MatchPlayed(), 1));
     CountGunUse();
-    if (store->MatchPlayed() == 20) RevealAchievement(30);
-    if (store->MatchPlayed() == 50) RevealAchievement(31);
+    for (const MatchAchievement& mark : kMatchAchievements)
+        if (store->MatchPlayed() == mark.matches) RevealAchievement(mark.achievement);
     if (store->IdShirt() == 33) RevealAchievement(32);
+}
+
+std::optional<int> GameController::GunUses(const ConfigManager& store, int gun) {
+    if (gun < 0 || gun >= static_cast<int>(kGunUse.size())) return std::nullopt;
+    return (store.*kGunUse[static_cast<size_t>(gun)].first)();
 }
 
 void GameController::CountGunUse() {
@@ -188,11 +193,11 @@ void GameController::CountGunUse() {
     const int uses = plat::SaturatingAdd((store->*get)(), 1);
     (store->*set)(uses);
     if (gun <= 1) {
-        if (uses == 10) RevealAchievement(gun);
+        if (uses == kGunUsesSecond) RevealAchievement(gun);
         return;
     }
-    if (uses == 5) RevealAchievement(2 * gun - 2);
-    if (uses == 10) RevealAchievement(2 * gun - 1);
+    if (uses == kGunUsesFirst) RevealAchievement(2 * gun - 2);
+    if (uses == kGunUsesSecond) RevealAchievement(2 * gun - 1);
 }
 
 // --- The match clock ---

@@ -21,6 +21,8 @@
 //  - a reset and a revive clear the pause; a resume notification that falls due after the match
 //    was paused again is not sent;
 //  - a try-a-gun match pays nothing.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,16 @@ class RandomByWeight;
 
 class GameController : public plat::Participant {
 public:
+    // Matches started with shop gun `gun` (0..15) as the store counts them; none for other ids.
+    static std::optional<int> GunUses(const ConfigManager& store, int gun);
+    // The achievements of the gun counters: guns 0 and 1 reveal achievement `gun` at 10 uses; gun
+    // g from 2 reveals 2g - 2 at 5 uses and 2g - 1 at 10.
+    static constexpr int kGunUsesFirst = 5, kGunUsesSecond = 10;
+    // Matches played that reveal an achievement.
+    struct MatchAchievement {
+        int matches, achievement;
+    };
+    static constexpr std::array<MatchAchievement, 2> kMatchAchievements{{{20, 30}, {50, 31}}};
     enum class GameMode { Endless = 0, Story = 1 };
 
     static inline GameController* instance = nullptr;

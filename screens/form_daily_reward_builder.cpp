@@ -43,6 +43,7 @@ ItemGift& DayCell(plat::Scene& scene, plat::GameObject& row, FormDailyReward& fo
     cell.rewardSys = form.ref<FormDailyReward>();
     cell.lstSprFrmItem = {"frame_day", "frame_day_claimable"};
     cell.imgItem = cellObject.GetComponent<plat::Image>()->ref<plat::Image>();
+    cell.imgItem->color = ItemGift::kNotYetTint; // until the day comes
     button.onClick.AddListener(RoadUi::Bind(cell.ref<ItemGift>(), [](ItemGift& c) { c.OnClickOnDay(); }));
 
     RoadUi::Label(scene, &cellObject, "txtDay", RectSpec::Centered(0, 60, kCellWidth, 36), "DAY " + std::to_string(id + 1), 24);

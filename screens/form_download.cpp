@@ -19,7 +19,10 @@
 
 void FormDownload::Open() {
     if (isOpened) return;
-    if (CC_Interface* services = CC_Interface::Current) services->EnablePushPopup(txtNameGame.get(), txtDes.get(), imgPush.get());
+    if (CC_Interface* services = CC_Interface::Current) {
+        services->EnablePushPopup(txtNameGame.get(), txtDes.get(), imgPush.get());
+        RoadUi::SetText(txtReward, "+" + std::to_string(services->DownloadRewardCoins)); // what the click pays
+    }
     FormBase::Open();
     tune_.Start(*this, PromptContent::kTuneDelay);
 }
@@ -72,9 +75,8 @@ FormDownload& FormDownload::Build(plat::Scene& scene, plat::GameObject* parent) 
     form.txtDes = RoadUi::Label(scene, &panel, "txtDes", RectSpec::Centered(90, 10, 420, 100), "", 24).ref<plat::Text>();
     plat::GameObject& reward = plat::ui::MakeRect(scene, &panel, "Reward", RectSpec::Centered(90, -60, 300, 50));
     RoadUi::Picture(scene, &reward, "imgCoin", RectSpec::Centered(-80, 0, 44, 44), "icon_coin");
-    const CC_Interface* services = CC_Interface::Current;
-    RoadUi::Label(scene, &reward, "txtReward", RectSpec::Centered(30, 0, 180, 50),
-                  "+" + std::to_string(services ? services->DownloadRewardCoins : 0), 32, {1, 0.85f, 0.3f, 1});
+    form.txtReward = RoadUi::Label(scene, &reward, "txtReward", RectSpec::Centered(30, 0, 180, 50), "", 32, {1, 0.85f, 0.3f, 1})
+                         .ref<plat::Text>();
     RoadUi::ActionButton(scene, &panel, "btnDownload", RectSpec::Centered(0, -165, 280, 80), PromptContent::kDownloadButton,
                          "btn_green", RoadUi::Bind(self, [](FormDownload& f) { f.OnClickDownload(); }));
     RoadUi::ActionButton(scene, &root, "btnClose", {{-20, -20}, {80, 80}, {1, 1}, {1, 1}, {1, 1}}, "X", "btn_close",

@@ -19,6 +19,7 @@ public:
     plat::Ref<plat::Text> txtNameGame; // the promoted game's name
     plat::Ref<plat::Text> txtDes;      // its description
     plat::Ref<plat::Image> imgPush;    // its icon
+    plat::Ref<plat::Text> txtReward;   // "+" and the coins the download pays, filled at every opening
 
     FormDownload() { escapeKeyBack = true; }
 

@@ -64,6 +64,9 @@ void FormFreeCoin::Open() {
     str_linkGrJoin = pages.community;
     SetisLiked(plat::PlayerPrefs::GetInt(FC::kKeyLiked, 0) == 1);
     SetIsJoinGroup(plat::PlayerPrefs::GetInt(FC::kKeyJoined, 0) == 1);
+    // Without a community address the join button would do nothing: it is not shown.
+    if (plat::Image* join = btnJoin.get()) join->gameObject().SetActive(!str_linkGrJoin.empty());
+    if (str_linkGrJoin.empty()) SetShown(obj_CoinJoinGr, false);
     isRated = plat::PlayerPrefs::GetInt(GameConstaint::KeyDataGame::key_Rated, 0) == 1;
     if (isRated) ShowRated();
     InitTimer();

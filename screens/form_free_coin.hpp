@@ -34,7 +34,7 @@ public:
     plat::Ref<plat::Text> txtRate;
     plat::Ref<plat::Button> btnRate;
     bool isRated = false;
-    std::string str_linkGrJoin;          // the community address ("" switches joining off)
+    std::string str_linkGrJoin;          // the community address ("" switches joining off and hides its button)
     plat::Ref<plat::Text> txtJoin;
     plat::Ref<plat::Image> btnJoin;
     plat::Ref<plat::GameObject> obj_CoinJoinGr; // the join reward's badge

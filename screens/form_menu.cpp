@@ -30,6 +30,7 @@
 #include "screens/form_mission.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/game_manager.hpp"
+#include "screens/popup_infor.hpp"
 #include "screens/road_ui.hpp"
 #include "screens/screen_lookup.hpp"
 #include "screens/tutorial_steps.hpp"
@@ -297,7 +298,16 @@ void FormMenu::RandomScaleIcon() {
 }
 
 void FormMenu::OnclickMoregame() {
-    if (CC_Interface* services = CC_Interface::Current) services->clickMoreGame();
+    CC_Interface* services = CC_Interface::Current;
+    if (services && !services->UrlMoreGame.empty()) {
+        services->clickMoreGame();
+        return;
+    }
+    if (services) services->clickMoreGame(); // logs that there is nothing to open
+    if (PopupInfor* message = Screens::Find<PopupInfor>(scene())) {
+        RoadUi::SetText(message->txtInfor, kNoMoreGames);
+        message->Open();
+    }
 }
 
 void FormMenu::ShowSpecialMission() {

@@ -78,7 +78,9 @@ public:
     void RandomScaleIcon();
 
     // Buttons.
+    // Opens the more-games link; without one (no catalogue yet) the message popup says so.
     void OnclickMoregame();
+    static inline const std::string kNoMoreGames = "No other games to show yet";
     void ShowSpecialMission();
 
     // Kept for the match's scene builder: BuildFormMenu under `parent`.

@@ -78,8 +78,9 @@ std::function<void()> HubAction(void (GameManager::*action)()) {
 void BuildTitle(plat::Scene& scene, plat::GameObject& form, FormMenu& menu, const ScreenContent::FormTiming& timing) {
     plat::GameObject& title = plat::ui::MakeRect(scene, &form, "Title", RectSpec::At(Anchor::Top, 0, -Layout::kTitleDrop, 800, 110));
     menu.lst_ObjAnim.push_back(RoadUi::AddSlide(title, timing).ref<plat::SlideInOut>());
-    plat::Image& glow = RoadUi::Picture(scene, &title, "effLogo", RectSpec::Centered(0, 0, 780, 100), "", {0.05f, 0.08f, 0.2f, 0.45f});
-    menu.effLogo = glow.gameObject().ref();
+    // The title effect: shown and hidden with the screens over the menu; it draws nothing of its
+    // own (a plain band here read as a dark bar left behind the title).
+    menu.effLogo = plat::ui::MakeRect(scene, &title, "effLogo", RectSpec::Centered(0, 0, 780, 100)).ref();
     plat::GameObject& logo = plat::ui::MakeRect(scene, &title, "skeletonLogo", RectSpec::Centered(-320, 0, 10, 10));
     menu.skeletonLogo = logo.AddComponent<plat::SkeletonGraphic>(RoadContent::kMenuLogoFigure).ref<plat::SkeletonGraphic>();
     RoadUi::Label(scene, &title, "txtTitleShadow", RectSpec::Centered(54, -4, 620, 90), RoadContent::kGameTitle, 60, {0, 0, 0, 0.6f})

@@ -13,10 +13,16 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
+#include "core/video_rewards.hpp"
+#include "match/game_controller.hpp"
+#include "screens/form_coundown_return_game.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/popup_gift.hpp"
 #include "screens/road_ui.hpp"
+#include "screens/wheel_content.hpp"
+#include "shop/box_content.hpp"
 #include "shop/popup_show_special.hpp"
+#include "shop/shop_content.hpp"
 #include "platform/store/preference_store.hpp"
 
 namespace {
@@ -78,6 +84,27 @@ std::string MissionRules::DailyProgress(int counter, int target) {
     return shown == target ? "GET" : std::to_string(shown) + "/" + std::to_string(target);
 }
 
+std::optional<MissionRules::Count> MissionRules::AchievementCount(const ConfigManager& s, int id) {
+    if (id >= 0 && id <= 1) return Count{GameController::GunUses(s, id).value_or(0), GameController::kGunUsesSecond};
+    if (id >= 2 && id <= 29)
+        return Count{GameController::GunUses(s, id / 2 + 1).value_or(0), id % 2 == 0 ? GameController::kGunUsesFirst : GameController::kGunUsesSecond};
+    for (const auto& mark : GameController::kMatchAchievements)
+        if (mark.achievement == id) return Count{s.MatchPlayed(), mark.matches};
+    for (const auto& mark : WheelContent::kSpinAchievements)
+        if (mark.achievement == id) return Count{s.TimesSpinLuckyWheel(), mark.spins};
+    if (id == kThirdDayAchievement) return Count{s.TimesCompleteMissiondaily(), 3};
+    if (id == kSeventhDayAchievement) return Count{s.TimesCompleteMissiondaily(), 7};
+    for (const auto& mark : ShopContent::kPurchaseAchievements)
+        if (mark.achievement == id) return Count{s.TimesBuyItems(), mark.purchases};
+    for (const auto& mark : VideoRewards::kVideoAchievements)
+        if (mark.achievement == id) return Count{s.TimesWatchVideo(), mark.videos};
+    for (const auto& mark : BoxContent::kOpenedAchievements)
+        if (mark.achievement == id) return Count{mark.epic ? s.TimesOpenEpicBox() : s.TimesOpenNormalBox(), mark.atLeast};
+    if (id == FormCoundownReturnGame::kFirstAchievement) return Count{s.TimesRevive(), FormCoundownReturnGame::kRevivesForFirst};
+    if (id == FormCoundownReturnGame::kSecondAchievement) return Count{s.TimesRevive(), FormCoundownReturnGame::kRevivesForSecond};
+    return std::nullopt;
+}
+
 ConfigManager* FormMission::Store() {
     if (!configManager.get() && ConfigManager::instance) configManager = ConfigManager::instance->ref<ConfigManager>();
     return configManager.get();
@@ -86,11 +113,15 @@ ConfigManager* FormMission::Store() {
 void FormMission::Open() {
     if (isOpened) return;
     SelectHeads(MissionRules::kTabAchievements);
-    if (plat::Text* coins = txt_Coin.get()) GetCoins(*coins);
+    ShowBalance();
     if (AchievementData* a = AchievementData::instance) RenderItemAchive(a->lst);
     if (DailyrewardData* d = DailyrewardData::instance) RenderItemDailyTask(d->lst);
     if (SpecialMissionData* s = SpecialMissionData::instance) RenderSpecialMission(s->lst);
     FormBase::Open();
+}
+
+void FormMission::ShowBalance() {
+    if (plat::Text* coins = txt_Coin.get()) GetCoins(*coins);
 }
 
 void FormMission::Close() {
@@ -117,6 +148,7 @@ void FormMission::SelectHeads(int id) {
 }
 
 void FormMission::RenderItemAchive(const AchievementList& list) {
+    const ConfigManager* store = Store();
     const size_t n = RowsToDraw(list.size(), lstItemAchie.size(), "achievement");
     for (size_t i = 0; i < n; ++i) {
         ItemAchie* row = lstItemAchie[i].get();
@@ -126,6 +158,14 @@ void FormMission::RenderItemAchive(const AchievementList& list) {
         SetSprite(row->imgPrice, sttSprPrice, MissionRules::AchievementPaysGems(a.GoldReward()) ? 1 : 0);
         SetText(row->txt_Infor, a.StrInfor());
         SetText(row->txt_Coin, std::to_string(a.GoldReward()));
+        const std::optional<MissionRules::Count> count = store ? MissionRules::AchievementCount(*store, a.ID()) : std::nullopt;
+        if (count) {
+            // A reached goal reads full even when the counter was later set back.
+            const int shown = a.IsRevaled() == 1 || a.IsClaimed() == 1 ? count->target : std::clamp(count->counter, 0, count->target);
+            SetText(row->txtProcess, std::to_string(shown) + "/" + std::to_string(count->target));
+        } else {
+            SetText(row->txtProcess, "");
+        }
         if (a.IsClaimed() == 1) {
             SetSprite(row->icon, stt_SprIconAchie, 1);
             SetObjectShown(row->btnClaim, false);
@@ -289,6 +329,7 @@ void ItemAchie::RewardAchie() {
         if (gems) store->SetGem(plat::SaturatingAdd(store->Gem(), amount));
         else store->GrantCoins(amount);
     }
+    screen->ShowBalance();
     ShowGift(gems, amount);
 }
 
@@ -319,6 +360,7 @@ void ItemDaily::RewardDailyTask() {
                 AchievementFactory::SaveReveal(MissionRules::kSeventhDayAchievement, achievements->lst);
         }
     }
+    screen->ShowBalance();
     PlaySuccess();
     ShowGift(gems, amount);
 }

@@ -6,6 +6,7 @@
 // 20), the others as a coin grant; a special mission's reward is its costume, shown by the
 // special-costume popup. The screen blocks the menu beneath it; "btnClose" goes back to the menu.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ inline bool AchievementPaysGems(int amount) { return amount < kAchievementGemBel
 inline bool DailyPaysGems(int amount) { return amount < kDailyGemBelow; }
 // The progress text of a counted daily task: "GET" at the target, else "shown/target".
 std::string DailyProgress(int counter, int target);
+// An achievement whose goal is a count: the store's counter and the goal.
+struct Count {
+    int counter, target;
+};
+// None for an achievement whose goal is not a count (a score in one match, a costume worn).
+std::optional<Count> AchievementCount(const ConfigManager& store, int id);
 } // namespace MissionRules
 
 class ItemAchie : public plat::Behaviour {
@@ -44,6 +51,7 @@ public:
     std::shared_ptr<Core::Achievement::Achievement> achievement;
     plat::Ref<plat::Image> frame_Item, icon, btn, imgPrice;
     plat::Ref<plat::Text> txt_Infor, txt_Coin;
+    plat::Ref<plat::Text> txtProcess; // "shown/goal" where the goal is a count, else empty
     plat::Ref<plat::Button> btnClaim;
     plat::Ref<plat::GameObject> imgSuccess;
     plat::Ref<FormMission> form;
@@ -105,6 +113,8 @@ public:
     void RenderItemAchive(const AchievementList& list);
     void RenderItemDailyTask(const DailyRewardList& list);
     void RenderSpecialMission(const SpecialMissionList& list);
+    // The coin label from the store: on opening and after every claim.
+    void ShowBalance();
     // A preview of special costume `id` (no reward).
     void ShowSpecial(int id);
     // The new login day: daily flags and daily counters back to 0.

@@ -68,7 +68,8 @@ FormMission& FormMission::Build(plat::Scene& scene, plat::GameObject* parent) {
         row.form = self;
         row.frame_Item = RefOf(RoadUi::Picture(scene, &cell, "frame_Item", RectSpec::Stretch(), "frame_item", {1, 1, 1, 0.15f}));
         row.icon = RefOf(RoadUi::Picture(scene, &cell, "icon", RectSpec::Centered(-440, 0, 70, 70), "icon_achie"));
-        row.txt_Infor = RefOf(RoadUi::Label(scene, &cell, "txt_Infor", RectSpec::Centered(-110, 0, 560, 80), "", 26));
+        row.txt_Infor = RefOf(RoadUi::Label(scene, &cell, "txt_Infor", RectSpec::Centered(-150, 0, 480, 80), "", 26));
+        row.txtProcess = RefOf(RoadUi::Label(scene, &cell, "txtProcess", RectSpec::Centered(130, 0, 110, 40), "", 24));
         row.imgPrice = RefOf(RoadUi::Picture(scene, &cell, "imgPrice", RectSpec::Centered(230, 0, 40, 40), "icon_coin"));
         row.txt_Coin = RefOf(RoadUi::Label(scene, &cell, "txt_Coin", RectSpec::Centered(300, 0, 90, 40), "", 26));
         plat::Button& claim = RoadUi::ActionButton(scene, &cell, "btnClaim", RectSpec::Centered(420, 0, 140, 64), "CLAIM", "btn_claim_off",

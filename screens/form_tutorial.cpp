@@ -252,7 +252,7 @@ std::string FormTutorial::NextPress() const {
     const std::string root = "Canvas/FormTutorial/";
     if (Shown(imgFrame) && Shown(btnClick)) return root + "imgFrame/btnClick";
     if (Shown(imgFrame)) return {};
-    for (const auto* highlight : {&btnPlayInMenu, &btnPlayInMap, &btGem, &btCostumeInGameover, &btBack})
+    for (const auto* highlight : {&btnPlayInMenu, &btnPlayInMap, &btFreeVideo, &btGem, &btCostumeInGameover, &btBack})
         if (Shown(*highlight)) return root + (*highlight)->name();
     if (!Shown(btItemInCostume)) return {};
     const plat::GameObject* item = btItemInCostume->Child(0);
@@ -301,6 +301,8 @@ void FormTutorial::PressShopBuy() {
 }
 
 void FormTutorial::PressShopBack() { Press(ButtonOf<FormShop>(scene(), TC::kShopBack)); }
+void FormTutorial::PressReviveVideo() { Press(ButtonOf<FormSaveMe>(scene(), TC::kReviveVideo)); }
+void FormTutorial::PressReviveGem() { Press(ButtonOf<FormSaveMe>(scene(), TC::kReviveGem)); }
 
 void FormTutorial::Update() {
     Follow(btnPlayInMenu, ButtonOf<FormMenu>(scene(), TC::kMenuPlay));

@@ -70,6 +70,9 @@ public:
     void PressShopShirt();
     void PressShopBuy();
     void PressShopBack();
+    // The revive lesson's highlights press the revive offer's own video and gem buttons.
+    void PressReviveVideo();
+    void PressReviveGem();
 
     static FormTutorial& Build(plat::Scene& scene, plat::GameObject* parent);
 

@@ -9,6 +9,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_builders.hpp"
 #include "screens/form_tutorial.hpp"
 #include "screens/road_ui.hpp"
 #include "screens/tutorial_content.hpp"
@@ -20,6 +21,7 @@ using plat::ui::Anchor;
 namespace TC = TutorialContent;
 
 constexpr plat::Color kGlow{1, 0.9f, 0.3f, 0.35f};
+constexpr float kRowFrameWidth = 6;
 
 // A pointer just below an element, pointing up at it.
 plat::GameObject& Pointer(plat::Scene& scene, plat::GameObject& at, const std::string& name) {
@@ -46,7 +48,10 @@ plat::GameObject& RowHighlight(plat::Scene& scene, plat::GameObject& root, plat:
     plat::Button& item = RoadUi::ActionButton(scene, &holder, "item", RectSpec::Stretch(), "", "",
                                               On(self, [](FormTutorial& t) { t.PressShopShirt(); }));
     item.GetComponent<plat::Image>()->color = {1, 0.9f, 0.3f, 0.12f};
-    RoadUi::Picture(scene, &item.gameObject(), "imgFrame", RectSpec::Stretch(), "frame_selected", {1, 0.85f, 0.3f, 1});
+    // A frame around the row, its four edges only: the shirt it points at stays in view.
+    plat::GameObject& frame = plat::ui::MakeRect(scene, &item.gameObject(), "imgFrame", RectSpec::Stretch());
+    for (const Anchor edge : {Anchor::Top, Anchor::Bottom, Anchor::Left, Anchor::Right})
+        plat::ui::MakeImage(scene, &frame, "edge", RectSpec::Band(edge, 0, kRowFrameWidth), "", {1, 0.85f, 0.3f, 1}).raycastTarget = false;
     RoadUi::Label(scene, &item.gameObject(), "txtHint", RectSpec::At(Anchor::Top, 0, 34, 200, 30), "TAP", 24, {1, 0.9f, 0.3f, 1});
     plat::Button& buy = RoadUi::ActionButton(scene, &item.gameObject(), "btnBuy", RectSpec::Centered(0, -78, 68, 40), "BUY", "btn_buy",
                                              On(self, [](FormTutorial& t) { t.PressShopBuy(); }), 20);
@@ -59,8 +64,9 @@ plat::GameObject& RowHighlight(plat::Scene& scene, plat::GameObject& root, plat:
 
 // The revive offer's gem button: child 0 the gem with the price as its child 0, child 1 the
 // "free" tag, child 2 the pointer.
-plat::GameObject& GemHighlight(plat::Scene& scene, plat::GameObject& root) {
-    plat::Button& gem = RoadUi::ActionButton(scene, &root, "btGem", RectSpec::Centered(0, 0, 200, 80), "", "btn_gem", {});
+plat::GameObject& GemHighlight(plat::Scene& scene, plat::GameObject& root, plat::Ref<FormTutorial> self) {
+    plat::Button& gem = RoadUi::ActionButton(scene, &root, "btGem", RectSpec::Centered(0, 0, 200, 80), "", "btn_gem",
+                                             On(self, [](FormTutorial& t) { t.PressReviveGem(); }));
     plat::GameObject& price = RoadUi::Picture(scene, &gem.gameObject(), "imgGem", RectSpec::Centered(-30, 0, 44, 44), "icon_gem").gameObject();
     RoadUi::Label(scene, &price, "txtPrice", RectSpec::Centered(70, 0, 100, 40), "", 28);
     RoadUi::Label(scene, &gem.gameObject(), "txtFree", RectSpec::At(Anchor::Top, 0, 30, 140, 30), "FREE", 24, {0.4f, 1, 0.4f, 1});
@@ -100,8 +106,9 @@ FormTutorial& FormTutorial::Build(plat::Scene& scene, plat::GameObject* parent) 
         Highlight(scene, root, "btCostumeInGameover", "SHOP", "btn_orange", On(self, [](FormTutorial& t) { t.PressResultShop(); })).ref();
     form.btItemInCostume = RowHighlight(scene, root, self).ref();
     form.btBack = Highlight(scene, root, "btBack", "BACK", "btn_back", On(self, [](FormTutorial& t) { t.PressShopBack(); })).ref();
-    // The revive lesson's two buttons (the lesson cannot be reached; its highlights only show).
-    form.btFreeVideo = Highlight(scene, root, "btFreeVideo", "VIDEO", "btn_video", {}).ref();
-    form.btGem = GemHighlight(scene, root).ref();
+    // The revive lesson's two buttons, pressing the offer's own (no road reaches the lesson today).
+    form.btFreeVideo =
+        Highlight(scene, root, "btFreeVideo", "VIDEO", "btn_video", On(self, [](FormTutorial& t) { t.PressReviveVideo(); })).ref();
+    form.btGem = GemHighlight(scene, root, self).ref();
     return form;
 }

@@ -5,6 +5,7 @@
 #include "core/achievement.hpp"
 #include "core/daily_reward.hpp"
 #include "core/special_mission.hpp"
+#include "platform/core/game_object.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_lucky_wheel.hpp"
 #include "screens/mini_game_controller.hpp"
@@ -16,13 +17,18 @@ plat::Json Wheel(const plat::Scene& scene) {
     const FormLuckyWheel* form = Screens::Find<FormLuckyWheel>(scene);
     const MiniGame_Controller* rounds = form ? form->miniController.get() : nullptr;
     if (!rounds) return nullptr;
+    // While the wheel is closed its round controller sleeps: the stored times say what it would show.
+    const bool live = rounds->gameObject().activeInHierarchy();
+    MiniGame_Controller::Outlook now = rounds->StoredOutlook();
+    if (live) now = {rounds->stateID, rounds->mNumFreeRounds, rounds->mNumPayedRounds, rounds->flagActiveFree,
+                     rounds->countdownTimeFree > 0 ? rounds->countdownTimeFree : 0, rounds->countdowntime > 0 ? rounds->countdowntime : 0};
     return {{"open", form->isOpened},
-            {"state", rounds->stateID},
-            {"freeRounds", rounds->mNumFreeRounds},
-            {"videoRoundsUsed", rounds->mNumPayedRounds},
-            {"freeSpinReady", rounds->flagActiveFree},
-            {"freeSpinIn", rounds->countdownTimeFree > 0 ? rounds->countdownTimeFree : 0},
-            {"videoSpinIn", rounds->countdowntime > 0 ? rounds->countdowntime : 0},
+            {"state", now.state},
+            {"freeRounds", now.freeRounds},
+            {"videoRoundsUsed", now.videoRoundsUsed},
+            {"freeSpinReady", now.freeSpinReady},
+            {"freeSpinIn", now.freeSpinIn},
+            {"videoSpinIn", now.videoSpinIn},
             {"spinning", rounds->spinning},
             {"videoRoundsWaiting", rounds->videoRoundsWaiting},
             {"price", rounds->SpinPrice()}};

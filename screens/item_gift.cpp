@@ -62,11 +62,15 @@ void ItemGift::Awake() {
 }
 
 void ItemGift::CanClaim() {
-    if (plat::Image* frame = imgItem.get(); frame && lstSprFrmItem.size() > 1) frame->sprite = lstSprFrmItem[1];
+    if (plat::Image* frame = imgItem.get(); frame && lstSprFrmItem.size() > 1) {
+        frame->sprite = lstSprFrmItem[1];
+        frame->color = {1, 1, 1, 1};
+    }
     if (plat::Image* glow = img_EffFrame.get()) glow->gameObject().SetActive(true);
 }
 
 void ItemGift::Gifted() {
+    if (plat::Image* frame = imgItem.get()) frame->color = {1, 1, 1, 1}; // under the claimed cover
     SetShown(obj_frameBlack, true);
     if (plat::Image* glow = img_EffFrame.get()) glow->gameObject().SetActive(false);
 }

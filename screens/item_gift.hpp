@@ -5,6 +5,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/core/math.hpp"
 #include "platform/core/routine.hpp"
 
 namespace plat {
@@ -40,8 +41,11 @@ public:
     void Awake() override;
     // A form closed during the effect ends its routine: the effect does not stay up for the next opening.
     void OnDisable() override { HideEffects(); }
+    // Today's claimable cell: its frame [1], full brightness and the glow.
     void CanClaim();
     void Gifted();
+    // The tint of a day not reached yet (today's and the claimed ones are drawn in full).
+    static constexpr plat::Color kNotYetTint{0.55f, 0.55f, 0.6f, 1};
     void ClaimOn();
     void OnClickOnDay() {}
 

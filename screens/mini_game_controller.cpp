@@ -44,7 +44,41 @@ plat::DateTime StoredTime(const std::string& key, plat::DateTime now) {
     return first;
 }
 
+// The stored time of `key` as StoredTime reads it, without storing anything.
+plat::DateTime StoredTimeOrTwoDaysBack(const std::string& key, plat::DateTime now) {
+    const std::string text = plat::PlayerPrefs::GetString(key, "");
+    if (std::optional<plat::DateTime> stored = text.empty() ? std::nullopt : plat::DateTime::Parse(text)) return *stored;
+    return now.AddDays(-2);
+}
+
 } // namespace
+
+MiniGame_Controller::Outlook MiniGame_Controller::StoredOutlook() const {
+    const plat::DateTime now = plat::Clocks::Trusted().Now();
+    const plat::TimeSpan sinceVideo = now - StoredTimeOrTwoDaysBack(StoredKeys::WheelNextVideoSpin, now);
+    const plat::TimeSpan sinceFree = now - StoredTimeOrTwoDaysBack(StoredKeys::WheelNextFreeSpin, now);
+    // The video cool-down as the first frame takes it from the service hub.
+    const int toNextRound = CC_Interface::Current ? plat::SaturatingToInt(CC_Interface::Current->timeToWatchSpin) : _TimeToNextRound;
+    Outlook out;
+    if (sinceFree.TotalSeconds() <= _TimeToReset) {
+        out.freeSpinReady = false;
+        out.freeSpinIn = static_cast<float>(-DateToSecond(sinceFree));
+        if (out.freeSpinIn <= 0) out.freeSpinReady = true, out.freeSpinIn = 0; // the count-down's end
+    }
+    if (sinceVideo.TotalSeconds() > _TimeToReset - toNextRound) {
+        out.state = 0;
+        out.freeRounds = _InitialFreeRounds;
+        out.freeSpinReady = true;
+        out.freeSpinIn = 0;
+    } else if (sinceVideo.TotalSeconds() > 0) {
+        out.state = 1;
+    } else {
+        out.state = -1;
+        out.videoSpinIn = static_cast<float>(-DateToSecond(sinceVideo));
+        out.videoRoundsUsed = _InitialVideoRounds;
+    }
+    return out;
+}
 
 int MiniGame_Controller::DateToSecond(plat::TimeSpan span) { return plat::SaturatingToInt(span.TotalSeconds()); }
 

@@ -92,6 +92,15 @@ public:
     // Whether the wheel offers a free spin when it opens next: one is left, or the last video
     // round lies far enough back for a reset (reads the stored time, changes nothing).
     bool FreeSpinWaiting() const;
+    // What the wheel would show if it opened now, from the stored times alone (as InitMinigame
+    // reads them; changes nothing): the state dump's view while the wheel is closed.
+    struct Outlook {
+        int state = 0;
+        int freeRounds = 0, videoRoundsUsed = 0;
+        bool freeSpinReady = true;
+        float freeSpinIn = 0, videoSpinIn = 0;
+    };
+    Outlook StoredOutlook() const;
     // From a round's start until the next-round step after its prize.
     bool RoundInProgress() const { return roundInProgress_; }
 

@@ -28,7 +28,8 @@ void Register() {
                        {"music", Glyph::Note},   {"gear", Glyph::Gear},       {"setting", Glyph::Gear},
                        {"gem", Glyph::Diamond},  {"diamond", Glyph::Diamond}, {"arrow", Glyph::Arrow},
                        {"back", Glyph::Arrow}},
-        .colourWords = {{"coin", {0.98f, 0.78f, 0.18f, 1}}, {"heart", {0.9f, 0.2f, 0.28f, 1}}},
+        .colourWords = {{"coin", {0.98f, 0.78f, 0.18f, 1}}, {"heart", {0.9f, 0.2f, 0.28f, 1}},
+                        {"claimable", {1.0f, 0.7f, 0.22f, 1}}}, // today's login cell stands out
     });
 }
 

@@ -8,6 +8,8 @@ namespace PlatformNames {
 inline constexpr const char* kDataFolder = "stickshooter";
 // The application id the outside services know the game by, unless the settings file names another.
 inline constexpr const char* kApplicationId = "com.stickstudio.stickshooter";
+// The leaderboard the best score goes to, unless the settings file names another or turns it off.
+inline constexpr const char* kLeaderboardId = "best_scores";
 
 void Register();
 

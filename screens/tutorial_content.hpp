@@ -20,7 +20,7 @@ inline const std::array<std::string, 16> kPages = {
     "This is the shop: shirts, pants, hats, guns and more.",                           // 13: the shop
     "Every item changes how your fighter looks.",                                      // 14
     "Looks good! Tap BUY to make that shirt yours.",                                   // 16
-    "Your first shirt is on the house.",                                               // 17
+    "Your coins pay for it; if they fall short, this first one is free.",             // 17
     "It is yours now. Everything you buy stays in your wardrobe.",                     // 19
     "Watch out, a boss walks across the menu now and then.",                           // 21: the menu
     "Shoot the boss for coins! Some bosses carry gold.",                               // 23

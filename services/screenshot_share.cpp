@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/net/web_address.hpp"
@@ -11,7 +12,10 @@
 #include "platform/services/share.hpp"
 #include "platform/store/clock.hpp"
 #include "platform/store/data_folder.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/screen.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_builders.hpp"
 
 namespace {
 
@@ -30,6 +34,7 @@ void LogGaveUp(const std::string& path) {
 } // namespace
 
 std::string Test::ShareText(const std::string& storePageBase) {
+    if (storePageBase.empty()) return "";
     return "Download Here :" + plat::ServiceAddresses::Join(storePageBase, kStorePagePath) + "?id=" + plat::EncodeQueryValue(kOtherGame);
 }
 
@@ -45,13 +50,11 @@ float Test::height() const { return static_cast<float>(plat::Screen::height()); 
 
 void Test::ShareScreenshotWithText() {
     const std::string storePage = scene().Extension<plat::ServiceAddresses>().storePage;
-    if (storePage.empty()) {
-        if (!idleLogged_) plat::Log::Info("share: no \"store_page\" address in the settings; sharing is off");
-        idleLogged_ = true;
+    const std::filesystem::path folder = plat::DataFolderPath();
+    if (folder.empty()) {
+        ShowNotice(kFailedNotice);
         return;
     }
-    const std::filesystem::path folder = plat::DataFolderPath();
-    if (folder.empty()) return;
     const std::string path = (folder / ScreenshotName).string();
     std::error_code ec;
     if (Exists(path)) std::filesystem::remove(path, ec);
@@ -63,11 +66,39 @@ plat::Routine Test::delayedShare(std::string path, std::string text) {
     for (int polls = PollsFor(kGiveUpSeconds, kPollSeconds); !Exists(path); --polls) {
         if (polls <= 0) {
             LogGaveUp(path);
+            ShowNotice(kFailedNotice);
             co_return;
         }
         co_await plat::Wait(kPollSeconds);
     }
-    scene().Extension<plat::ShareSheet>().Open({text, path, "", "", "image/png", true, ""});
+    const bool shared = scene().Extension<plat::ShareSheet>().Open({text, path, "", "", "image/png", true, ""});
+    ShowNotice(shared ? kSharedNotice : kFailedNotice);
+}
+
+std::string Test::notice() const {
+    const plat::Text* text = notice_.get();
+    return text && text->gameObject().activeInHierarchy() ? text->text : std::string();
+}
+
+void Test::ShowNotice(const std::string& text) {
+    if (!notice_.get()) {
+        plat::GameObject& canvas = plat::ui::MakeCanvas(scene(), "ShareNotice", kNoticeSortingOrder);
+        plat::Image& band = plat::ui::MakeImage(scene(), &canvas, "panel", plat::ui::RectSpec::At(plat::ui::Anchor::Top, 0, -24, 760, 64), "",
+                                                {0.05f, 0.05f, 0.08f, 0.85f});
+        band.raycastTarget = false; // a notice never takes a tap from the screen beneath
+        notice_ = plat::ui::MakeText(scene(), &band.gameObject(), "txtNotice", plat::ui::RectSpec::Stretch(), "", 30).ref<plat::Text>();
+    }
+    plat::Text* label = notice_.get();
+    label->text = text;
+    if (plat::GameObject* canvas = label->gameObject().parent() ? label->gameObject().parent()->parent() : nullptr) canvas->SetActive(true);
+    StartCoroutine(HideNoticeLater(++noticeNumber_));
+}
+
+plat::Routine Test::HideNoticeLater(int number) {
+    co_await plat::Wait(kNoticeSeconds);
+    if (number != noticeNumber_) co_return; // a later notice owns the canvas now
+    if (plat::Text* label = notice_.get())
+        if (plat::GameObject* band = label->gameObject().parent(); band && band->parent()) band->parent()->SetActive(false);
 }
 
 void Test::Screenshot() {

@@ -147,7 +147,9 @@ void FormOpenBox::OpenBoxOne(int id) {
     }
     RoadUi::PlayClick();
     if (plat::AudioSource* music = Music()) {
-        volumeCurrent = music->volume();
+        // While the music still fades back from the last opening its volume is half-way: the
+        // level to come back to stays the one kept then.
+        if (!musicFade_.IsActive()) volumeCurrent = music->volume();
         musicFade_.Kill();
         musicFade_ = plat::DOFade(*music, kDuckVolume, kDuckSeconds);
     }

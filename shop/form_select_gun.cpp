@@ -171,6 +171,8 @@ void FormSelectGun::BuyGunOnPopup(ItemShop* item) {
 }
 
 void FormSelectGun::WatchVideoUnlockGun(int idGun) {
+    const DataScriptable* data = Data();
+    if (!data || !UnlockProgress::VideoUnlocks(C::Gun, idGun, OwnedGun(idGun), GunPrice(idGun), *data)) return;
     RoadUi::PlayClick();
     idWatchVideoUnlockGun = idGun;
     SelectGun(idGun);
@@ -233,7 +235,7 @@ void FormSelectGun::ShowNotifyProcessItemCostume(int id, int IDItem) {
             if (ItemShop* row = shop->Row(*category, id)) row->InActiveBtn();
         if (plat::Image* icon = popup->imgAvt.get()) icon->sprite = IconOf(scene(), *category, id);
         data->SetData();
-        if (plat::Text* name = popup->txtName.get()) name->text = ShopContent::kCostumeName;
+        if (plat::Text* name = popup->txtName.get()) name->text = ShopContent::CostumePartName(*category, id);
         popup->Open();
     } else if (n == 0) {
         OpenNotice(ShopContent::kHalfGoalCostume);

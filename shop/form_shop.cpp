@@ -262,9 +262,12 @@ void FormShop::RenderCountItemBuy() {
     if (checkFullCostume && checkCostumeNotBuy)
         for (C c : {C::Hair, C::Shirt, C::Trousers, C::Shoes}) Flag(c) = false;
     countItemBuy = 0;
-    for (C c : kEquipOrder) countItemBuy += Flag(c) ? 1 : 0;
+    if (!CartStaysEmpty())
+        for (C c : kEquipOrder) countItemBuy += Flag(c) ? 1 : 0;
     if (plat::Text* label = txt_CountItem.get()) label->text = countItemBuy == 0 ? "" : std::to_string(countItemBuy);
 }
+
+bool FormShop::CartStaysEmpty() const { return !Owned(C::Gun, idGun) && ItemCatalogue::IsSpecialCostumeGun(idGun); }
 
 void FormShop::RaiseFlagsOfUnowned(std::initializer_list<C> categories) {
     for (C c : categories)
@@ -386,7 +389,7 @@ void FormShop::Select(C c, int item) {
     const bool wasRaised = flag;
     if (Owned(c, item)) flag = false;
     else flag = !costumeOnly;
-    if (flag != wasRaised) RenderCountItemBuy();
+    if (flag != wasRaised || gun) RenderCountItemBuy(); // a gun can also empty or fill the cart
     if (!gun && sounds) ShopSounds::Play(sounds->clothesSelect);
     if (gun) {
         DressGun(item, 0);

@@ -96,7 +96,10 @@ public:
     // The select operation of a category (full costumes included).
     void Select(ItemCategory category, int id);
     void RenderItem(bool isSetValue);
+    // The cart's badge: the selections the cart would take (none while it would stay empty).
     void RenderCountItemBuy();
+    // An unowned costume gun (16, 17) is selected: the cart takes nothing.
+    bool CartStaysEmpty() const;
     void BuyAll();
     void WatchVideoToEarnCoin(int idVideo);
     void SetTimeWatchVideo();

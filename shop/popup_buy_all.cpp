@@ -81,10 +81,8 @@ void PopupBuyAll::Close() {
 void PopupBuyAll::CheckItem() {
     FormShop* shop = formShop.get();
     if (!shop) return;
-    if (!shop->Owned(C::Gun, shop->idGun)) {
-        if (ItemCatalogue::IsSpecialCostumeGun(shop->idGun)) return; // the cart stays empty
-        FillSlot(C::Gun, shop->idGun);
-    }
+    if (shop->CartStaysEmpty()) return;
+    if (!shop->Owned(C::Gun, shop->idGun)) FillSlot(C::Gun, shop->idGun);
     for (C c : kCostumeSlots) {
         const int selected = shop->Selection(c);
         if (!shop->Owned(c, selected) && !ItemCatalogue::IsCostumeOnlyPart(c, selected)) FillSlot(c, selected);
@@ -210,7 +208,7 @@ PopupBuyAll& PopupBuyAll::Build(plat::Scene& scene, plat::GameObject* parent) {
     cart.lst_ObjAnim.push_back(RoadUi::AddSlide(panel, ScreenContent::TimingOf("PopupBuyAll")).ref<plat::SlideInOut>());
     RoadUi::Label(scene, &panel, "txtTitle", RectSpec::Centered(0, 190, 600, 56), "BUY ALL", 40).bold = true;
 
-    constexpr float kSlotW = 116, kSlotStep = 126;
+    constexpr float kSlotW = 104, kSlotStep = 112; // ten cards inside the panel's 1180
     for (int kind = 0; kind < kSlots; ++kind) {
         const float x = kSlotStep * (static_cast<float>(kind) - 4.5f);
         plat::Image& card = RoadUi::Picture(scene, &panel, "ItemCart" + std::to_string(kind),

@@ -1,5 +1,7 @@
 #include "shop/shop_content.hpp"
 
+#include <cctype>
+
 #include "core/price_item_shop.hpp"
 
 namespace ShopContent {
@@ -35,6 +37,12 @@ RowFlags FlagsOf(ItemCategory category, int index) {
 
 std::string GunName(int gun) {
     return gun >= 0 && static_cast<size_t>(gun) < kGunNames.size() ? kGunNames[static_cast<size_t>(gun)] : std::string();
+}
+
+std::string CostumePartName(ItemCategory category, int index) {
+    std::string name = ItemCatalogue::CategoryName(category);
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return name + " " + std::to_string(index);
 }
 
 } // namespace ShopContent

@@ -27,6 +27,8 @@ inline const std::array<std::string, 18> kGunNames = {
     "PISTOL", "PAINTBALL", "REVOLVER", "SHOTGUN",  "MINIGUN",   "RIFLE",   "UZI",    "SNIPER", "ICE GUN",
     "LASER",  "BLASTER",   "MAGNUM",   "CROSSBOW", "DUAL GUNS", "SMG",     "BAZOOKA", "SHIELD", "HAMMER"};
 std::string GunName(int gun);
+// A costume part's name in the unlock notice: its category and number, e.g. "SHIRT 5".
+std::string CostumePartName(ItemCategory category, int index);
 
 // Shop tab captions, in shop-tab order.
 inline const std::array<std::string, 10> kTabNames = {"GUNS",  "SHIRTS",  "PANTS", "HAIR", "FACES",
@@ -59,7 +61,6 @@ inline const std::string kNotEnoughCoins = "NOT ENOUGH COINS!\n Do you want to e
 inline const std::string kHalfGoal = "You have reached half the goal. Please continue it.";
 inline const std::string kHalfGoalCostume = "You have reached half the goal. Please continue it. ";
 inline const std::string kOneMoreGun = "Watch more 1 video to get this gun. Please continue it.";
-inline const std::string kCostumeName = "Default";
 inline const std::string kSuccessCaption = "UNLOCKED!";
 inline const std::string kBuySuccess = "PURCHASE SUCCESSFUL!";
 inline const std::string kNothingToBuy = "Not anything to buy";

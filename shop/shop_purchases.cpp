@@ -114,6 +114,8 @@ void FormShop::BuySingleItemFollowPopup(ItemShop* row) {
 void FormShop::WatchVideoUnlock(C category, int item) {
     const std::optional<int> rewardId = ItemCatalogue::UnlockVideoRewardId(category);
     if (!rewardId) return;
+    const DataScriptable* data = Data();
+    if (!data || !UnlockProgress::VideoUnlocks(category, item, Owned(category, item), Price(category, item), *data)) return;
     RoadUi::PlayClick();
     VideoTarget(category) = item;
     Select(category, item);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "shop/item_shop.hpp"
@@ -31,8 +33,16 @@ int Watched(ItemCategory category, int index) {
     return key ? plat::PlayerPrefs::GetInt(*key, 0) : 0;
 }
 
+bool VideoUnlocks(ItemCategory category, int index, bool owned, int price, const DataScriptable& data) {
+    if (owned || category == ItemCategory::FullCostume) return false;
+    if (category == ItemCategory::Gun)
+        return ItemCatalogue::VideoUnlockGoal(category, index, data) > 0 && !ItemCatalogue::IsSpecialCostumeGun(index);
+    return !ItemCatalogue::IsCostumeOnlyPart(category, index) && !ItemCatalogue::VideoProgressComplete(price);
+}
+
 void Show(ItemShop& row, ItemCategory category, int index, bool owned, int price, const DataScriptable& data) {
     if (category == ItemCategory::FullCostume) return;
+    if (plat::Button* video = row.btnVideo.get()) video->gameObject().SetActive(VideoUnlocks(category, index, owned, price, data));
     if (category == ItemCategory::Gun) {
         const int goal = ItemCatalogue::VideoUnlockGoal(category, index, data);
         if (goal <= 0) return;

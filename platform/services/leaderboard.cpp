@@ -1,10 +1,17 @@
 #include "platform/services/leaderboard.hpp"
 
+#include <algorithm>
+
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/services/service_settings.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/store/store_tables.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_builders.hpp"
 
 namespace plat {
 namespace {
@@ -24,22 +31,25 @@ constexpr const char* kRankedScores =
 LocalGameServices::LocalGameServices(Scene& scene) : scene_(scene) {}
 LocalGameServices::~LocalGameServices() { *alive_ = false; }
 
-void LocalGameServices::Configure(const ServiceSettings& settings) {
-    if (!settings.TopLevel().has("leaderboard")) return;
-    const SettingsSection section = settings.Section("leaderboard");
-    section.ReportUnknownKeys({"id", "sign_in"});
-    const std::optional<std::string> id = section.Text("id");
-    if (!id || id->empty()) {
-        if (!section.has("id") || (id && id->empty())) section.BadValue("id", "the leaderboard's id");
-        return;
-    }
+void LocalGameServices::Configure(const ServiceSettings& settings, const std::string& builtInId) {
     Config config;
-    config.leaderboardId = *id;
-    if (const std::optional<std::string> signIn = section.Text("sign_in")) {
-        if (*signIn == "fail") config.signInFails = true;
-        else if (*signIn != "succeed") section.BadValue("sign_in", "\"succeed\" or \"fail\"");
+    config.leaderboardId = builtInId;
+    bool enabled = true;
+    if (settings.TopLevel().has("leaderboard")) {
+        const SettingsSection section = settings.Section("leaderboard");
+        section.ReportUnknownKeys({"id", "enabled", "sign_in"});
+        if (const std::optional<std::string> id = section.Text("id")) {
+            if (id->empty()) section.BadValue("id", "the leaderboard's id");
+            else config.leaderboardId = *id;
+        }
+        if (const std::optional<bool> on = section.Flag("enabled")) enabled = *on;
+        if (const std::optional<std::string> signIn = section.Text("sign_in")) {
+            if (*signIn == "fail") config.signInFails = true;
+            else if (*signIn != "succeed") section.BadValue("sign_in", "\"succeed\" or \"fail\"");
+        }
     }
-    config_ = std::move(config);
+    if (!enabled || config.leaderboardId.empty()) config_.reset();
+    else config_ = std::move(config);
 }
 
 void LocalGameServices::Use(std::unique_ptr<StoreTables> tables) {
@@ -54,7 +64,7 @@ StoreTables& LocalGameServices::Tables() {
 
 bool LocalGameServices::Ready() {
     if (config_) return true;
-    if (!idleLogged_) Log::Info("leaderboard: no \"leaderboard\" id in the settings; signing in is off");
+    if (!idleLogged_) Log::Info("leaderboard: the leaderboard is off; signing in is off");
     idleLogged_ = true;
     return false;
 }
@@ -120,9 +130,52 @@ void LocalGameServices::LoadScores(const std::string& board, const std::string& 
     });
 }
 
+GameObject* LocalGameServices::leaderboardScreen() const { return screen_.get(); }
+
+void LocalGameServices::CloseLeaderboardUI() {
+    if (GameObject* screen = screen_.get()) scene_.Destroy(*screen);
+    screen_ = {};
+}
+
 void LocalGameServices::ShowLeaderboardUI(const std::string& board) {
     ++leaderboardScreens_;
     Log::Info("leaderboard: the leaderboard screen of ", board, " opens");
+    CloseLeaderboardUI();
+    std::vector<LeaderboardScore> rows = Ready() ? Scores(board, "") : std::vector<LeaderboardScore>{};
+    if (rows.size() > static_cast<size_t>(kScreenRows)) rows.resize(kScreenRows);
+    const bool listed = std::any_of(rows.begin(), rows.end(), [this](const LeaderboardScore& s) { return s.userId == userId_; });
+    if (Ready() && authenticated_ && !listed)
+        for (const LeaderboardScore& own : Scores(board, userId_)) rows.push_back(own);
+
+    using ui::Anchor;
+    using ui::RectSpec;
+    GameObject& canvas = ui::MakeCanvas(scene_, "LeaderboardScreen", kScreenSortingOrder);
+    ui::MakeImage(scene_, &canvas, "panel", RectSpec::Stretch(), "", {0.08f, 0.1f, 0.16f, 0.97f}); // catches every tap
+    Text& title = ui::MakeText(scene_, &canvas, "txtTitle", RectSpec::At(Anchor::Top, 0, -30, 900, 80), "LEADERBOARD", 52);
+    title.bold = true;
+    constexpr float kRowHeight = 48, kTop = -130;
+    if (rows.empty()) ui::MakeText(scene_, &canvas, "txtEmpty", RectSpec::At(Anchor::Top, 0, kTop, 900, kRowHeight), "No scores yet", 34);
+    float y = kTop;
+    for (const LeaderboardScore& score : rows) {
+        const bool own = authenticated_ && score.userId == userId_;
+        GameObject& row = ui::MakeRect(scene_, &canvas, "row", RectSpec::At(Anchor::Top, 0, y, 900, kRowHeight));
+        if (own) ui::MakeImage(scene_, &row, "highlight", RectSpec::Stretch(), "", {0.25f, 0.32f, 0.5f, 1}).raycastTarget = false;
+        Text& rank = ui::MakeText(scene_, &row, "txtRank", RectSpec::At(Anchor::Left, 20, 0, 120, kRowHeight), std::to_string(score.rank) + ".", 32);
+        rank.alignment = Text::Alignment::MiddleLeft;
+        Text& name = ui::MakeText(scene_, &row, "txtPlayer", RectSpec::At(Anchor::Left, 150, 0, 500, kRowHeight),
+                                  own ? score.userId + " (you)" : score.userId, 32);
+        name.alignment = Text::Alignment::MiddleLeft;
+        Text& value = ui::MakeText(scene_, &row, "txtScore", RectSpec::At(Anchor::Right, -20, 0, 220, kRowHeight), std::to_string(score.value), 32);
+        value.alignment = Text::Alignment::MiddleRight;
+        y -= kRowHeight;
+    }
+    Button& close = ui::MakeButton(scene_, &canvas, "btnClose", RectSpec::At(Anchor::TopRight, -24, -24, 96, 96), "X");
+    if (auto* look = close.gameObject().GetComponent<Image>()) look->color = {0.75f, 0.75f, 0.78f, 1};
+    std::weak_ptr<bool> alive = alive_;
+    close.onClick.AddListener([this, alive] {
+        if (auto flag = alive.lock(); flag && *flag) CloseLeaderboardUI();
+    });
+    screen_ = canvas.ref();
 }
 
 } // namespace plat

@@ -32,7 +32,10 @@ ReminderScheduler::ReminderScheduler(Scene&) {}
 ReminderScheduler::~ReminderScheduler() = default;
 
 void ReminderScheduler::Configure(const ServiceSettings& settings) {
-    if (!settings.TopLevel().has("reminders")) return;
+    if (!settings.TopLevel().has("reminders")) {
+        config_ = Config{};
+        return;
+    }
     const SettingsSection section = settings.Section("reminders");
     Config config;
     config.title = section.Text("title");
@@ -62,7 +65,7 @@ DateTime ReminderScheduler::Now() const { return (clock_ ? *clock_ : Clocks::Dev
 
 bool ReminderScheduler::Ready() {
     if (config_) return true;
-    if (!idleLogged_) Log::Info("reminders: no \"reminders\" section in the settings; no reminder is scheduled");
+    if (!idleLogged_) Log::Info("reminders: the scheduler is not configured; no reminder is scheduled");
     idleLogged_ = true;
     return false;
 }

@@ -5,8 +5,9 @@
 // (scene.Extension<ReminderScheduler>()).
 //
 // Rules it keeps (each has a test):
-// - Idle unless configured with a "reminders" section (one log line on the first use); an idle
-//   scheduler schedules nothing.
+// - Idle until configured (one log line on the first use); an idle scheduler schedules nothing.
+//   The settings file's "reminders" section only changes the texts and the interval: without it
+//   the scheduler is configured with none, and the game's own are used.
 // - A request with a negative id, interval part or count is refused with an error line.
 // - The first delivery is turned into a delay from the device clock's now; the stored reminder
 //   is handed the repeats after the first (deliveries - 1).
@@ -47,7 +48,7 @@ struct PendingReminder {
 
 class ReminderScheduler {
 public:
-    // The "reminders" section: the texts and the first reminder's interval; none when absent.
+    // The "reminders" section: the texts and the first reminder's interval (each none when not given).
     struct Config {
         std::optional<std::string> title;
         std::vector<std::string> messages; // as many as the section gives (the game uses three)
@@ -57,7 +58,7 @@ public:
     explicit ReminderScheduler(Scene&);
     ~ReminderScheduler();
 
-    // From the settings file's "reminders" section (absent: idle).
+    // From the settings file's "reminders" section (absent: configured with the game's own texts).
     void Configure(const ServiceSettings& settings);
     void Configure(Config config) { config_ = std::move(config); }
     const std::optional<Config>& config() const { return config_; }

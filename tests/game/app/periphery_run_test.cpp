@@ -77,16 +77,26 @@ TEST_F(PeripheryRun, BadSettingsAreNamedAndTheServicesStayIdle) {
     EXPECT_NE(err.find("\"reminders.messages\": expected a list of texts"), std::string::npos) << err;
     EXPECT_NE(err.find("\"reminders.interval_seconds\""), std::string::npos) << err;
     EXPECT_NE(err.find("\"reminders.colour\": unknown key"), std::string::npos) << err;
-    EXPECT_EQ(dump->at("leaderboard").at("configured"), false);
+    EXPECT_EQ(dump->at("leaderboard").at("configured"), true) << "the built-in id stays";
     EXPECT_EQ(dump->at("reminders").size(), 3u) << "the section is there: the scene's texts and interval";
 }
 
-TEST_F(PeripheryRun, WithoutTheirSectionsNoReminderIsPendingAndTheLeaderboardIsIdle) {
+TEST_F(PeripheryRun, WithoutTheirSectionsTheRemindersAreScheduledWithTheGamesTextsAndTheLeaderboardIsOn) {
     const auto dump = Run("{}");
     ASSERT_TRUE(dump) << err;
-    EXPECT_TRUE(dump->at("reminders").empty());
+    const plat::Json& reminders = dump->at("reminders");
+    ASSERT_EQ(reminders.size(), 3u);
+    EXPECT_EQ(reminders[0].at("title"), "Stick Shooter");
+    EXPECT_EQ(reminders[0].at("interval_seconds"), 86400);
+    EXPECT_EQ(reminders[2].at("body"), "Evening shift: beat your best score!");
+    EXPECT_EQ(dump->at("leaderboard").at("configured"), true);
+    EXPECT_EQ(err.find("no reminder is scheduled"), std::string::npos) << err;
+}
+
+TEST_F(PeripheryRun, TheSettingsFileCanTurnTheLeaderboardOff) {
+    const auto dump = Run(R"({"leaderboard": {"enabled": false}})");
+    ASSERT_TRUE(dump) << err;
     EXPECT_EQ(dump->at("leaderboard").at("configured"), false);
-    EXPECT_NE(err.find("no \"reminders\" section"), std::string::npos) << err;
 }
 
 } // namespace

@@ -85,6 +85,21 @@ TEST_F(GoalContentTest, TenDailyTasksWithTheAllTasksTaskLast) {
     EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3})) << "every counted kind of task appears";
 }
 
+// The best-score tasks count today's best score, not the all-time best: their texts used to ask
+// for "a new best score".
+TEST_F(GoalContentTest, TheBestScoreTasksSayTheyCountToday) {
+    int tasks = 0;
+    for (const auto& row : game.daily().lst) {
+        if (row->Type() != Core::DailyTask::kBestScoreToday) continue;
+        SCOPED_TRACE(row->StrInfor());
+        ++tasks;
+        EXPECT_NE(row->StrInfor().find("today"), std::string::npos);
+        EXPECT_EQ(row->StrInfor().find("new best"), std::string::npos);
+        EXPECT_NE(row->StrInfor().find(std::to_string(row->ValueMax()) + " points"), std::string::npos);
+    }
+    EXPECT_EQ(tasks, 2);
+}
+
 TEST_F(GoalContentTest, FourSpecialMissionsWhoseStepsUseEveryStepType) {
     const auto& rows = game.special().lst;
     ASSERT_EQ(rows.size(), 4u) << "one per special costume";

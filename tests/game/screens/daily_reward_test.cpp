@@ -3,14 +3,18 @@
 // paths, the calendar's content rules, and a claim on one day and the next cell after a relaunch.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/anim/sprite_animator.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/render/display.hpp"
+#include "platform/render/scene_renderer.hpp"
 #include "platform/store/date_time.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/daily_reward_content.hpp"
 #include "screens/form_daily_reward.hpp"
@@ -280,6 +284,37 @@ TEST(DailyGiftRoad, MenuDailyGiftClaimThenRelaunchTheNextDayShowsTheNextCell) {
     const int before = w.store().Coin();
     ASSERT_TRUE(w.Click("Canvas/FormDailyReward/panel/btnClaim"));
     EXPECT_EQ(w.store().Coin() - before, 200);
+}
+
+} // namespace
+
+namespace {
+
+// Today's claimable cell used to be drawn grey, like a disabled one, and the days not reached
+// yet bright: as drawn, today's cell is the brightest of the week.
+TEST(DailyGiftLook, TodaysCellIsDrawnBrighterThanTheDaysNotReachedYet) {
+    DailyWorld w(Stored{1, 1, kToday - 1}); // day 1 taken yesterday: day 2 comes today
+    w.StartUp();
+    ASSERT_TRUE(w.IsOpen("FormDailyReward"));
+    w.Advance(0.5);
+    std::unique_ptr<plat::Display> display = plat::Display::Offscreen(1280, 720);
+    plat::SceneRenderer renderer(*display);
+    renderer.Draw(w.scene());
+    const plat::Capture picture = display->Read();
+    // The mean brightness of a cell's frame: a band along its left edge, clear of its texts and icon.
+    auto brightness = [&](int id) {
+        const plat::Rect r = w.Cell(id).GetComponent<plat::RectTransform>()->CanvasRect();
+        double sum = 0;
+        int n = 0;
+        for (int y = 720 - static_cast<int>(r.yMax()) + 50; y < 720 - static_cast<int>(r.yMin()) - 50; ++y)
+            for (int x = static_cast<int>(r.xMin()) + 4; x < static_cast<int>(r.xMin()) + 14; ++x, ++n) {
+                const plat::Rgba p = picture.At(x, y);
+                sum += 0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b;
+            }
+        return sum / n;
+    };
+    ASSERT_TRUE(w.Claimable(1));
+    for (int later = 2; later < 7; ++later) EXPECT_GT(brightness(1), brightness(later) + 20) << "day " << later + 1;
 }
 
 } // namespace

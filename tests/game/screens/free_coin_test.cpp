@@ -94,15 +94,18 @@ TEST(FreeCoins, LikeAndJoinPayOnceEachAlsoAfterARelaunch) {
     }
 }
 
-TEST(FreeCoins, WithoutACommunityAddressJoiningDoesNothing) {
+// The join button used to stand there and do nothing without an address.
+TEST(FreeCoins, WithoutACommunityAddressTheJoinButtonIsNotShown) {
     FreeCoinWorld w("");
     w.OpenFromMenu();
     const int coins = w.store().Coin();
-    ASSERT_TRUE(w.Click(w.Button("Join")));
+    EXPECT_FALSE(w.Reachable(w.Button("Join")));
+    EXPECT_FALSE(w.form().obj_CoinJoinGr->activeSelf()) << "nor its reward";
+    EXPECT_TRUE(w.Reachable(w.Button("Like")));
+    w.form().JoinCommunity();
     EXPECT_EQ(w.store().Coin(), coins);
     EXPECT_EQ(plat::PlayerPrefs::GetInt("joingr", 0), 0);
     EXPECT_TRUE(plat::UrlOpener::Opened().empty());
-    EXPECT_EQ(w.Label("Join"), "JOIN");
 }
 
 TEST(FreeCoins, RateStoresTheRatingThanksAndPaysNothing) {

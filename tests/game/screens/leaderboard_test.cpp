@@ -1,6 +1,7 @@
 // The leaderboard on the result screen and the settings panel: a fresh install, sign-in by the
 // button submitting the best score, the rank texts, a failed sign-in tried again at the next
-// start, the leaderboard screen after a sign-in from the settings, and the idle service.
+// start, the leaderboard screen after a sign-in from the settings (on the built-in settings too:
+// drawn, ranked, closed by its button), and the service turned off.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,10 +10,12 @@
 #include "core/game_constaint.hpp"
 #include "core/stored_keys.hpp"
 #include "platform/services/leaderboard.hpp"
+#include "platform/services/service_settings.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/form_game_over.hpp"
 #include "screens/form_menu.hpp"
 #include "screens/form_setting.hpp"
+#include "screens/platform_names.hpp"
 #include "services/game_services.hpp"
 #include "tests/game/screens/player_taps.hpp"
 #include "tests/game/screens/road_world.hpp"
@@ -147,11 +150,51 @@ TEST_F(Leaderboard, ASignInFromTheSettingsOpensTheLeaderboardScreen) {
     world.Step(2);
     EXPECT_TRUE(services().authenticated());
     EXPECT_EQ(services().leaderboardScreens(), 1) << "opened right after the sign-in";
+    ASSERT_TRUE(Click("LeaderboardScreen/btnClose"));
     ASSERT_TRUE(Click("Canvas/FormSetting/obj_MainPopup/btnRanking"));
     EXPECT_EQ(services().leaderboardScreens(), 2) << "signed in: the button opens it at once";
 }
 
-TEST_F(Leaderboard, WithoutALeaderboardInTheSettingsSignInFailsAndSaysSoOnce) {
+// The texts of the leaderboard screen's rows, top to bottom: "rank. player score".
+std::vector<std::string> ScreenRows(plat::GameObject& screen) {
+    std::vector<std::string> rows;
+    for (plat::GameObject* row : screen.children()) {
+        if (row->name() != "row") continue;
+        std::string line;
+        for (const char* part : {"txtRank", "txtPlayer", "txtScore"})
+            if (plat::GameObject* cell = row->ChildByName(part)) line += (line.empty() ? "" : " ") + cell->GetComponent<plat::Text>()->text;
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+TEST_F(Leaderboard, OnTheBuiltInSettingsRankingSignsInAndShowsTheRankedPlayersUntilClosed) {
+    plat::PlayerPrefs::SetInt(GameConstaint::KeyStats::highestScore, 640);
+    scene().Extension<plat::LocalGameServices>().Configure(plat::ServiceSettings(), PlatformNames::kLeaderboardId);
+    plat::PlayerPrefs::SetInt("TutorialStep", 25);
+    plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+    game = app::BuildGameScene(scene());
+    world.Load();
+    world.Advance(road_test::kMenuReady);
+    services().Record(PlatformNames::kLeaderboardId, "rival-a", 900);
+    services().Record(PlatformNames::kLeaderboardId, "rival-b", 300);
+    game.hub->OpenSetting();
+    world.Advance(0.35);
+    ASSERT_TRUE(Click("Canvas/FormSetting/obj_MainPopup/btnRanking"));
+    world.Step(3);
+    ASSERT_TRUE(services().authenticated()) << "the built-in leaderboard signs in";
+    plat::GameObject* screen = services().leaderboardScreen();
+    ASSERT_NE(screen, nullptr) << "the leaderboard screen is drawn";
+    EXPECT_TRUE(screen->activeInHierarchy());
+    EXPECT_EQ(ScreenRows(*screen), (std::vector<std::string>{"1. rival-a 900", "2. player-1 (you) 640", "3. rival-b 300"}));
+    EXPECT_FALSE(Reachable("Canvas/FormSetting/obj_MainPopup/btnRanking")) << "the screen covers the game";
+    ASSERT_TRUE(Click("LeaderboardScreen/btnClose"));
+    world.Step();
+    EXPECT_EQ(services().leaderboardScreen(), nullptr);
+    EXPECT_TRUE(Reachable("Canvas/FormSetting/obj_MainPopup/btnRanking")) << "back to the settings";
+}
+
+TEST_F(Leaderboard, WithTheLeaderboardTurnedOffSignInFailsAndSaysSoOnce) {
     Launch(std::nullopt);
     OpenResult(100);
     ASSERT_TRUE(Click(kSignIn));
@@ -161,7 +204,7 @@ TEST_F(Leaderboard, WithoutALeaderboardInTheSettingsSignInFailsAndSaysSoOnce) {
     EXPECT_FALSE(services().authenticated());
     EXPECT_TRUE(SignInShown());
     int lines = 0;
-    for (const auto& entry : world.log().Entries()) lines += entry.text.find("no \"leaderboard\" id") != std::string::npos;
+    for (const auto& entry : world.log().Entries()) lines += entry.text.find("the leaderboard is off") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(world.log().CountErrors(), 0u);
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/form_lucky_wheel.hpp"
+#include "screens/goals_state.hpp"
 #include "screens/mini_game_controller.hpp"
 #include "screens/prize_wheel.hpp"
 #include "screens/wheel_content.hpp"
@@ -600,6 +601,41 @@ TEST(WheelClicks, FromTheMenuToAFreeSpinAndItsPrizeInTheBalance) {
     ASSERT_TRUE(w.Click("Canvas/FormLuckyWheel/btnClose"));
     w.Advance(0.5);
     EXPECT_EQ(w.Forms(), (std::vector<std::string>{"FormMenu"}));
+}
+
+} // namespace
+
+namespace {
+
+// The state dump used to show the round controller's built-in values until the wheel was first
+// opened (a free spin "ready" with the stored one six hours away): closed, it shows what the
+// stored times say, the same as the wheel shows once it opens.
+TEST(WheelRounds, TheDumpShowsTheStoredStateBeforeTheWheelOpens) {
+    struct Case {
+        const char* name;
+        std::optional<double> nextVideo, nextFree;
+    };
+    const Case cases[] = {
+        {"first run", {}, {}},
+        {"the free spin six hours away", -100, 6 * 3600},
+        {"in the video cool-down", 300, -7 * 3600},
+        {"a long pause resets", -6 * 3600, 3600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WheelWorld w(c.nextVideo, c.nextFree);
+        const plat::Json closed = GoalsState(w.scene()).at("wheel");
+        EXPECT_EQ(closed.at("open"), false);
+        w.hub().OpenLuckyWheel();
+        w.Step();
+        const plat::Json open = GoalsState(w.scene()).at("wheel");
+        for (const char* key : {"state", "freeRounds", "videoRoundsUsed", "freeSpinReady"}) EXPECT_EQ(closed.at(key), open.at(key)) << key;
+        for (const char* key : {"freeSpinIn", "videoSpinIn"})
+            EXPECT_NEAR(closed.at(key).get<double>(), open.at(key).get<double>(), 1.0) << key;
+    }
+    WheelWorld w(-100, 6 * 3600);
+    EXPECT_EQ(GoalsState(w.scene()).at("wheel").at("freeSpinReady"), false);
+    EXPECT_NEAR(GoalsState(w.scene()).at("wheel").at("freeSpinIn").get<double>(), 6 * 3600, 10);
 }
 
 } // namespace

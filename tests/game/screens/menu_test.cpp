@@ -2,6 +2,7 @@
 // the sale badge, the special-missions entry, the title's handler, and the buttons to every screen.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/data_scriptable.hpp"
@@ -16,6 +17,12 @@
 #include "screens/form_menu.hpp"
 #include "screens/form_mission.hpp"
 #include "screens/form_tutorial.hpp"
+#include "screens/popup_infor.hpp"
+#include "services/cc_interface.hpp"
+#include "platform/services/url_opener.hpp"
+#include "platform/render/display.hpp"
+#include "platform/render/scene_renderer.hpp"
+#include "tests/game/screens/game_world.hpp"
 #include "tests/game/screens/road_world.hpp"
 #include "tests/support/screen_classes.hpp"
 
@@ -367,6 +374,27 @@ TEST(MenuButtons, TheMoreGamesButtonAsksTheServiceHub) {
     EXPECT_TRUE(w.world.log().Contains("more games")) << "the hub logs the request";
 }
 
+// Without a catalogue the press used to do nothing a player could see.
+TEST(MenuButtons, MoreGamesWithoutALinkSaysSoAndWithOneOpensIt) {
+    RoadWorld w([] {
+        StoreTutorialStep(25);
+        plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+    });
+    w.StartUp();
+    PopupInfor& message = *w.hub().popUpInfor;
+    ASSERT_TRUE(w.Click("Canvas/FormMenu/ColumnRight/btnMoreGame"));
+    EXPECT_TRUE(message.isOpened);
+    EXPECT_EQ(message.txtInfor->text, FormMenu::kNoMoreGames);
+    EXPECT_TRUE(plat::UrlOpener::Opened().empty());
+    message.Close();
+    w.Advance(0.5);
+
+    CC_Interface::Current->UrlMoreGame = "https://games.example/other";
+    ASSERT_TRUE(w.Click("Canvas/FormMenu/ColumnRight/btnMoreGame"));
+    EXPECT_FALSE(message.isOpened);
+    EXPECT_EQ(plat::UrlOpener::Opened(), std::vector<std::string>{"https://games.example/other"});
+}
+
 TEST(MenuLabels, TheBalancesFollowTheStore) {
     RoadWorld w;
     w.StartUp();
@@ -375,6 +403,51 @@ TEST(MenuLabels, TheBalancesFollowTheStore) {
     w.store().SetGem(7);
     EXPECT_EQ(menu.txtCoin->text, "12.345");
     EXPECT_EQ(menu.txtGem->text, "7");
+}
+
+} // namespace
+
+namespace {
+
+// After the settings and their credits a dark band used to stay behind the title, and a relaunch
+// showed it from the start: the title effect draws nothing over the menu.
+TEST(MenuTitle, NoBandStaysBehindTheTitleAfterTheSettingsOrARelaunch) {
+    screens_test::GameWorld w({{"TutorialStep", 25}, {"hasGiftDaily", 1}});
+    w.StartUp();
+    std::unique_ptr<plat::Display> display = plat::Display::Offscreen(1280, 720);
+    auto draw = [&] {
+        plat::SceneRenderer renderer(*display);
+        renderer.Draw(w.scene());
+        return display->Read();
+    };
+    // The right part of the title's band (the spinning logo stands at its left end), in pixels from the top.
+    const plat::GameObject& glow = *w.hub().formMenu->effLogo;
+    const plat::Rect band = glow.GetComponent<plat::RectTransform>()->CanvasRect();
+    auto sameBand = [&](const plat::Capture& a, const plat::Capture& b) {
+        int differing = 0;
+        for (int y = 720 - static_cast<int>(band.yMax()) + 2; y < 720 - static_cast<int>(band.yMin()) - 2; ++y)
+            for (int x = static_cast<int>(band.xMin()) + 200; x < static_cast<int>(band.xMax()) - 2; ++x)
+                differing += !(a.At(x, y) == b.At(x, y));
+        return differing;
+    };
+    auto background = [&] {
+        const bool shown = glow.activeSelf();
+        w.hub().formMenu->effLogo->SetActive(false);
+        const plat::Capture without = draw();
+        w.hub().formMenu->effLogo->SetActive(shown);
+        return without;
+    };
+    EXPECT_EQ(sameBand(draw(), background()), 0) << "at the start";
+    ASSERT_TRUE(w.Click("Canvas/FormMenu/btnSetting"));
+    w.Advance(0.7);
+    ASSERT_TRUE(w.Click("Canvas/FormSetting/obj_MainPopup/btnCredits"));
+    w.Advance(1);
+    ASSERT_TRUE(w.Click("Canvas/FormSetting/pn_Credits/btnClose"));
+    w.Advance(1);
+    ASSERT_TRUE(w.Click("Canvas/FormSetting/obj_MainPopup/btnClose"));
+    w.Advance(1);
+    ASSERT_TRUE(w.hub().formMenu->isOpened);
+    EXPECT_EQ(sameBand(draw(), background()), 0) << "after Settings, Credits and back";
 }
 
 } // namespace

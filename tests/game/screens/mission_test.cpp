@@ -379,3 +379,50 @@ TEST(MissionClicks, FromTheMenuToTheDailyTabAndAClaim) {
 }
 
 } // namespace
+
+namespace {
+
+// Each counted achievement's goal is the number its text names.
+TEST(MissionRewards, EveryCountedAchievementsGoalIsTheNumberInItsText) {
+    MissionWorld w;
+    int counted = 0;
+    for (const auto& row : w.achievements()) {
+        SCOPED_TRACE(row->StrInfor());
+        const std::optional<MissionRules::Count> count = MissionRules::AchievementCount(w.store(), row->ID());
+        if (!count) continue;
+        ++counted;
+        EXPECT_NE(row->StrInfor().find(" " + std::to_string(count->target) + " "), std::string::npos);
+    }
+    EXPECT_EQ(counted, 50) << "all but the three score goals and the costume one";
+}
+
+TEST(MissionClicks, AClaimShowsTheNewBalanceAndCountedAchievementsShowTheirProgress) {
+    MissionWorld w;
+    ConfigManager& s = w.store();
+    s.SetCoin(151);
+    s.SetTimesBuyItems(3);
+    s.SetTimesRevive(12);
+    AchievementFactory::SaveReveal(42, w.achievements()); // 600 coins
+    ASSERT_TRUE(w.Click("Canvas/FormMenu/ColumnLeft/btnMission"));
+    w.Advance(0.7);
+    ASSERT_TRUE(w.IsOpen("FormMission"));
+    EXPECT_EQ(w.missions().txt_Coin->text, "151");
+    struct Case {
+        int row;
+        const char* progress;
+    };
+    const Case cases[] = {
+        {41, "3/10"}, {43, "3/50"}, {42, "20/20"}, // bought items; a revealed goal reads full
+        {52, "10/10"}, {53, "12/50"},               // revives, capped at the goal
+        {2, "0/5"},   {33, ""},     {32, ""},      // a gun's matches; a score and a costume are no counts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(w.missions().lstItemAchie[static_cast<size_t>(c.row)]->txtProcess->text, c.progress);
+    }
+    ASSERT_TRUE(w.Click("Canvas/FormMission/scrollView_Achie/Content/item42/btnClaim"));
+    EXPECT_EQ(s.Coin(), 751);
+    EXPECT_EQ(w.missions().txt_Coin->text, "751") << "the label follows the claim";
+}
+
+} // namespace

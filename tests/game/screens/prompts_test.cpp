@@ -149,6 +149,22 @@ TEST(DownloadPrompt, PaysOncePerPromotedGameAndOpensOnlyWebLinks) {
     EXPECT_TRUE(w.world.log().Contains("url opener: refused"));
 }
 
+// The badge used to read "+0": it was filled when the screens were built, before the services.
+TEST(DownloadPrompt, TheRewardBadgeShowsWhatTheClickPays) {
+    for (const int reward : {5000, 3000}) {
+        SCOPED_TRACE(reward);
+        PromptWorld w;
+        w.services().DownloadRewardCoins = reward;
+        w.services().linkAppPush = "https://store.example/app/sky-racer";
+        w.MatchEnd(3, true);
+        ASSERT_TRUE(w.download().isOpened);
+        EXPECT_EQ(w.download().txtReward->text, "+" + std::to_string(reward));
+        const int coins = w.store().Coin();
+        ASSERT_TRUE(w.Click("Canvas/FormDownload/panel/btnDownload"));
+        EXPECT_EQ(w.store().Coin(), coins + reward);
+    }
+}
+
 TEST(DownloadPrompt, ItsRewardFlagSurvivesARelaunch) {
     PromptWorld w;
     w.services().linkAppPush = "https://store.example/app/sky-racer";

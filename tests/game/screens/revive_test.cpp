@@ -381,6 +381,42 @@ TEST(ReviveOffer, TheTutorialsReviveLessonShowsTenAndWaits) {
     }
 }
 
+// The lesson's highlights used to have no action: pressed, they left the lesson stuck.
+TEST(ReviveOffer, TheLessonsHighlightsDoWhatTheOffersButtonsDo) {
+    ReviveWorld w(TutorialSteps::kDone);
+    FormTutorial& tutorial = w.Get<FormTutorial>();
+    w.store().SetGem(3);
+    w.PlayQuietMatch();
+    tutorial.idTut = TutorialSteps::kReviveFirst;
+    w.offer().Open();
+    w.Advance(kFadeIn);
+    for (int page = TutorialSteps::kReviveFirst; page < TutorialSteps::kReviveGem; ++page) {
+        ASSERT_TRUE(w.Click("Canvas/FormTutorial/imgFrame/btnClick"));
+        w.Advance(0.3);
+    }
+    ASSERT_EQ(tutorial.idTut, TutorialSteps::kReviveGem);
+    ASSERT_EQ(tutorial.NextPress(), "Canvas/FormTutorial/btGem");
+    ASSERT_TRUE(w.Click("Canvas/FormTutorial/btGem"));
+    EXPECT_EQ(tutorial.idTut, TutorialSteps::kThirdMissEnds) << "the lesson goes on";
+    EXPECT_EQ(w.store().Gem(), 2) << "the offer's gem revive";
+    EXPECT_FALSE(tutorial.isOpened);
+    EXPECT_TRUE(w.countdown().isOpened);
+}
+
+// The video highlight (the lesson does not show it today), pressed, starts the offer's revive video.
+TEST(ReviveOffer, TheLessonsVideoHighlightStartsTheReviveVideo) {
+    ReviveWorld v(TutorialSteps::kDone);
+    FormTutorial& lesson = v.Get<FormTutorial>();
+    v.PlayQuietMatch();
+    lesson.idTut = TutorialSteps::kReviveFirst;
+    v.offer().Open();
+    v.Advance(kFadeIn);
+    lesson.btFreeVideo->SetActive(true);
+    v.Step();
+    ASSERT_TRUE(v.Click("Canvas/FormTutorial/btFreeVideo"));
+    EXPECT_EQ(ads_test::ShownVideo(v.scene()), FormSaveMe::kVideoRevive);
+}
+
 TEST(ReviveOffer, TheLessonsGemButtonMovesTheTutorialOn) {
     ReviveWorld w(TutorialSteps::kDone);
     FormTutorial& tutorial = w.Get<FormTutorial>();

@@ -190,16 +190,26 @@ TEST_F(Share, DatedScreenshotsCarryNoColonAndClearingRemovesOnlyPictures) {
     EXPECT_TRUE(fs::exists(world.dataDir() / "prefs.sqlite3"));
 }
 
-TEST(ShareIdle, WithoutAStorePageNothingIsCapturedAndItSaysSoOnce) {
+TEST(ShareWithoutStorePage, ThePictureIsStillSharedWithATextWithoutAddressAndTheScreenSaysSo) {
     testing_support::World world;
     ::Test& share = world.Create("Test").AddComponent<::Test>();
     world.Load();
+    OffscreenWriter writer(world.scene());
     share.ShareScreenshotWithText();
-    share.ShareScreenshotWithText();
-    EXPECT_FALSE(world.scene().Extension<plat::ScreenCapture>().pending());
-    int lines = 0;
-    for (const auto& entry : world.log().Entries()) lines += entry.text.find("no \"store_page\"") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+    world.scene().Extension<plat::ScreenCapture>().WritePending();
+    world.Advance(0.1);
+    ASSERT_EQ(world.scene().Extension<plat::ShareSheet>().opened().size(), 1u);
+    EXPECT_TRUE(fs::exists(world.dataDir() / "share" / "screenshot.png"));
+    EXPECT_EQ(ReadAll(world.dataDir() / "share" / "screenshot.txt"), "") << "no store page: no address";
+    EXPECT_EQ(share.notice(), ::Test::kSharedNotice);
+    world.Advance(::Test::kNoticeSeconds);
+    EXPECT_EQ(share.notice(), "") << "the notice goes after its time";
+}
+
+TEST_F(Share, ACaptureGivenUpSaysSoOnScreen) {
+    share->ShareScreenshotWithText();
+    world.Advance(::Test::kGiveUpSeconds + 0.2f);
+    EXPECT_EQ(share->notice(), ::Test::kFailedNotice);
 }
 
 class ShareByClicks : public ::testing::Test, public screens_test::PlayerTaps<ShareByClicks> {
@@ -238,6 +248,27 @@ TEST_F(ShareByClicks, TheResultScreensShareButtonPutsTheScreenshotInTheShareFold
     EXPECT_EQ(ReadAll(world.dataDir() / "share" / "screenshot.txt"), kShareText);
     EXPECT_EQ(game.store->CountShare(), shares + 1) << "the result screen still counts the share";
     EXPECT_TRUE(world.log().Contains("share: "));
+    plat::GameObject* notice = scene().FindPath("ShareNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeInHierarchy()) << "the screen says the picture was saved";
+    EXPECT_TRUE(Reachable("Canvas/FormGameOver/obj_Data/btnShare")) << "the notice takes no tap";
+}
+
+TEST_F(ShareByClicks, WithoutAStorePageTheShareButtonStillSharesThePicture) {
+    plat::PlayerPrefs::SetInt("TutorialStep", 25);
+    plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
+    app::GameScene game = app::BuildGameScene(scene());
+    OffscreenWriter writer(scene());
+    world.Load();
+    world.Advance(road_test::kMenuReady);
+    game.hub->formMenu->Close();
+    world.Advance(0.35);
+    scene().find<FormGameOver>()->Open();
+    world.Advance(1.05);
+    ASSERT_TRUE(Click("Canvas/FormGameOver/obj_Data/btnShare"));
+    for (int i = 0; i < 12; ++i) Step();
+    EXPECT_TRUE(fs::exists(world.dataDir() / "share" / "screenshot.png"));
+    EXPECT_EQ(scene().find<::Test>()->notice(), ::Test::kSharedNotice);
 }
 
 } // namespace

@@ -3,11 +3,16 @@
 // lesson shows, never passing the revive lesson or the menu-boss lesson, which no road reaches.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/render/display.hpp"
+#include "platform/render/scene_renderer.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include <algorithm>
 
@@ -205,6 +210,78 @@ TEST(TutorialFirstRun, ClicksOnWhatTheLessonShowsLeadToTheEndPastNeitherUnreacha
 } // namespace
 
 namespace {
+
+// Page 11 used to say the first shirt was free while the lesson's BUY then paid it in coins.
+TEST(TutorialFirstRun, ThePageBeforeTheShopLessonsBuySaysWhatTheBuyCosts) {
+    TutorialWorld w(0, false);
+    w.Advance(4.35);
+    std::string page;
+    int coinsAtPage = -1;
+    for (int frame = 0; frame < 60000 && w.tutorial().idTut < 19; ++frame) {
+        if (w.tutorial().idTut == 17 && coinsAtPage < 0) {
+            w.Advance(0.3);
+            page = w.Text();
+            coinsAtPage = w.store().Coin();
+        }
+        const std::string next = w.tutorial().NextPress();
+        if (!next.empty() && w.CanClick(next)) {
+            ASSERT_TRUE(w.Click(next));
+            w.Advance(0.3);
+            continue;
+        }
+        if (w.tutorial().idTut == 6 || w.tutorial().idTut == 11)
+            for (int p = 0; p < 6; ++p)
+                if (w.CanClick(w.PositionButton(p))) w.Click(w.PositionButton(p));
+        w.Step();
+    }
+    ASSERT_EQ(w.tutorial().idTut, 19);
+    ASSERT_GT(coinsAtPage, w.store().Coin()) << "the lesson's BUY paid in coins";
+    EXPECT_EQ(page, TutorialContent::kPages[11]);
+    EXPECT_NE(page.find("coins pay"), std::string::npos);
+    EXPECT_EQ(page.find("on the house"), std::string::npos);
+}
+
+// The shop lesson's highlight used to be an opaque block over the shirt it pointed at.
+TEST(TutorialFirstRun, TheShopLessonsHighlightFramesTheShirtWithoutHidingIt) {
+    TutorialWorld w(0, false);
+    w.Advance(4.35);
+    for (int frame = 0; frame < 60000 && w.tutorial().idTut < 15; ++frame) {
+        const std::string next = w.tutorial().NextPress();
+        if (!next.empty() && w.CanClick(next)) {
+            ASSERT_TRUE(w.Click(next));
+            w.Advance(0.3);
+            continue;
+        }
+        if (w.tutorial().idTut == 6 || w.tutorial().idTut == 11)
+            for (int p = 0; p < 6; ++p)
+                if (w.CanClick(w.PositionButton(p))) w.Click(w.PositionButton(p));
+        w.Step();
+    }
+    ASSERT_EQ(w.tutorial().idTut, 15);
+    w.Advance(0.5);
+    plat::GameObject& highlight = *w.tutorial().btItemInCostume;
+    ASSERT_TRUE(highlight.activeSelf());
+    std::unique_ptr<plat::Display> display = plat::Display::Offscreen(1280, 720);
+    auto draw = [&] {
+        plat::SceneRenderer renderer(*display);
+        renderer.Draw(w.scene());
+        return display->Read();
+    };
+    const plat::Capture with = draw();
+    highlight.SetActive(false);
+    const plat::Capture without = draw();
+    highlight.SetActive(true);
+    // Inside the frame (clear of its edges and of the hint above) the row looks as it does unhighlighted.
+    const plat::Rect r = highlight.GetComponent<plat::RectTransform>()->CanvasRect();
+    int far = 0, all = 0;
+    for (int y = 720 - static_cast<int>(r.yMax()) + 16; y < 720 - static_cast<int>(r.yMin()) - 16; ++y)
+        for (int x = static_cast<int>(r.xMin()) + 16; x < static_cast<int>(r.xMax()) - 16; ++x, ++all) {
+            const plat::Rgba a = with.At(x, y), b = without.At(x, y);
+            far += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
+        }
+    ASSERT_GT(all, 0);
+    EXPECT_LT(far * 10, all) << far << " of " << all << " pixels changed past a tint";
+}
 
 struct AutoplayCase {
     unsigned seed;

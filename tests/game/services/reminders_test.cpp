@@ -142,7 +142,7 @@ TEST_F(Reminders, NegativeValuesAreRefusedWithAnErrorLine) {
     EXPECT_EQ(Pending().size(), 3u) << "nothing refused was kept";
 }
 
-TEST(RemindersIdle, WithoutSettingsNothingIsScheduledAndItSaysSoOnce) {
+TEST(RemindersIdle, AnUnconfiguredSchedulerSchedulesNothingAndSaysSoOnce) {
     testing_support::World world;
     world.Create("CC_Push").AddComponent<CC_Push>();
     world.Load();
@@ -150,7 +150,7 @@ TEST(RemindersIdle, WithoutSettingsNothingIsScheduledAndItSaysSoOnce) {
     plat::ReminderScheduler& scheduler = world.scene().Extension<plat::ReminderScheduler>();
     EXPECT_TRUE(scheduler.Pending().empty());
     int lines = 0;
-    for (const auto& entry : world.log().Entries()) lines += entry.text.find("no \"reminders\" section") != std::string::npos;
+    for (const auto& entry : world.log().Entries()) lines += entry.text.find("reminders: the scheduler is not configured") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

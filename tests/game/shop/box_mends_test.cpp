@@ -108,6 +108,25 @@ TEST(BoxMends, TheMusicComesBackHoweverTheOpeningEnds) {
     }
 }
 
+// A box pressed while the music faded back used to keep the half-faded volume, lower with each
+// repeat.
+TEST(BoxMends, ABoxPressedDuringTheFadeBackStillBringsTheMusicBackToItsLevel) {
+    BoxWorld w({{"CountBoxNormal", 4}});
+    w.OpenBoxScreen();
+    const float volume = w.music().volume();
+    OpenBoxControl& box = w.box(kNormalOnce);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        SCOPED_TRACE(repeat);
+        w.Script({0.75, 0.2, 5.0 + repeat});
+        ASSERT_TRUE(w.Click(kBtnNormalFree));
+        w.Advance(BoxWorld::UntilShown(box) + kShowRewardSeconds + kMusicBackSingle / 2); // half-way back
+        ASSERT_LT(w.music().volume(), volume);
+    }
+    w.Advance(kMusicBackSingle + 0.02);
+    EXPECT_FLOAT_EQ(w.boxes().volumeCurrent, volume);
+    EXPECT_FLOAT_EQ(w.music().volume(), volume);
+}
+
 // Closed mid-opening, the screen is whole again on the next visit: the popup is gone, and the
 // next opening runs.
 TEST(BoxMends, AfterAnOpeningCutShortTheNextVisitOpensAgain) {

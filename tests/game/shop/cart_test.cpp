@@ -2,6 +2,8 @@
 // then coins, and what it refuses.
 #include <gtest/gtest.h>
 
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "screens/popup_infor.hpp"
 #include "shop/popup_buy_success.hpp"
 #include "shop/popup_not_enough.hpp"
@@ -54,6 +56,47 @@ TEST(BuyAllCart, ACostumeGunSelectedUnownedLeavesTheCartEmptyAndItBuysNothing) {
     w.cart().Buy();
     EXPECT_TRUE(w.message().isOpened);
     EXPECT_EQ(w.message().txtInfor->text, "Not anything to buy");
+}
+
+// The badge used to count the costume gun and the shirt (2) while the cart opened empty.
+TEST(BuyAllCart, TheBadgeCountsWhatTheCartTakesByClicks) {
+    Cart w;
+    const std::string guns = "Canvas/FormShop/Tabs/btnTab" + std::to_string(ItemCatalogue::ShopTab(C::Gun));
+    const std::string shirts = "Canvas/FormShop/Tabs/btnTab" + std::to_string(ItemCatalogue::ShopTab(C::Shirt));
+    ASSERT_TRUE(w.Click(guns));
+    plat::GameObject* list = w.scene().FindPath("Canvas/FormShop/Lists/lstgun");
+    ASSERT_NE(list, nullptr);
+    list->GetComponent<plat::ScrollRect>()->SetVerticalNormalizedPosition(0); // the last guns in view
+    w.Step();
+    ASSERT_TRUE(w.Click("Canvas/FormShop/Lists/lstgun/Content/item16/btnSelect"));
+    ASSERT_TRUE(w.Click(shirts));
+    ASSERT_TRUE(w.Click("Canvas/FormShop/Lists/lstshirt/Content/item7/btnSelect"));
+    EXPECT_EQ(w.CountLabel(), "") << "the cart takes nothing while the costume gun is selected";
+    ASSERT_TRUE(w.Click("Canvas/FormShop/btnBuyAll"));
+    for (int kind = 0; kind < 10; ++kind) EXPECT_FALSE(w.SlotShown(kind)) << kind;
+
+    w.cart().Close();
+    w.Advance(0.5);
+    ASSERT_TRUE(w.Click(guns));
+    w.shop().SelectGun(3);
+    EXPECT_EQ(w.CountLabel(), "2") << "gun 3 and shirt 7";
+    ASSERT_TRUE(w.Click("Canvas/FormShop/btnBuyAll"));
+    w.Advance(0.5);
+    EXPECT_TRUE(w.SlotShown(0));
+    EXPECT_TRUE(w.SlotShown(1));
+}
+
+// Every card of the cart lies inside its panel.
+TEST(BuyAllCart, EveryCardStandsInsideThePanel) {
+    Cart w;
+    const auto* panel = w.cart().gameObject().ChildByName("panel")->GetComponent<plat::RectTransform>();
+    const float half = panel->sizeDelta.x / 2;
+    for (const auto& slot : w.cart().lstItemCarts) {
+        const auto* card = slot->gameObject().GetComponent<plat::RectTransform>();
+        SCOPED_TRACE(slot->gameObject().name());
+        EXPECT_LE(card->anchoredPosition.x + card->sizeDelta.x / 2, half);
+        EXPECT_GE(card->anchoredPosition.x - card->sizeDelta.x / 2, -half);
+    }
 }
 
 TEST(BuyAllCart, RemovingEveryCoinSlotLeavesNothingToBuy) {

@@ -52,7 +52,7 @@ TEST(ShopBrowsing, RowTapsRaiseTheFlagOfAnUnownedBuyableItemOnly) {
         {"a costume-only shirt after an unowned one", {{C::Shirt, 20}, {C::Shirt, 36}}, false, ""},
         {"an owned shirt after an unowned one", {{C::Shirt, 20}, {C::Shirt, 0}}, false, ""},
         {"an unowned gun", {{C::Gun, 5}}, true, "1"},
-        {"a costume gun", {{C::Gun, 16}}, true, "1"},
+        {"a costume gun: its flag, but the cart takes nothing", {{C::Gun, 16}}, true, ""},
         {"an unowned hat and face", {{C::Hat, 4}, {C::Face, 3}}, true, "2"},
         {"costume-only trousers", {{C::Trousers, 30}}, false, ""},
     };

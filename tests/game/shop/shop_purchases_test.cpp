@@ -248,6 +248,52 @@ TEST(ShopUnlockVideo, RowsShowTheirVideoProgress) {
     EXPECT_EQ(w.shop().Row(C::Hat, 0)->txtProcess->text, "1/1") << "owned";
 }
 
+// Rows that are not for sale used to carry a captionless video button whose video owned a
+// special-mission part, or only lowered the price of a gun that is never sold.
+TEST(ShopUnlockVideo, OnlyRowsThatVideosCanWinCarryTheVideoButton) {
+    const struct {
+        const char* what;
+        C category;
+        int index;
+        bool video;
+    } cases[] = {
+        {"a gun with a video goal", C::Gun, 3, true},     {"costume gun 16", C::Gun, 16, false},
+        {"costume gun 17", C::Gun, 17, false},            {"a gun without a goal", C::Gun, 5, false},
+        {"a buyable hat", C::Hat, 6, true},               {"a hat priced as not for sale", C::Hat, 7, false},
+        {"an owned hat", C::Hat, 0, false},               {"costume-only trousers", C::Trousers, 30, false},
+    };
+    ShopWorld w;
+    w.SetPrice(C::Hat, 7, 9999);
+    w.data().lstTimesWatchVideoUnlockGun[5] = 0;
+    w.OpenShop();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemShop& row = *w.shop().Row(c.category, c.index);
+        EXPECT_EQ(row.btnVideo->gameObject().activeSelf(), c.video);
+        if (c.video) continue;
+        w.shop().WatchVideoUnlock(c.category, c.index); // as a stale press would
+        EXPECT_EQ(w.LastVideo(), -1) << "no video for a row videos cannot win";
+    }
+    w.guns().Open();
+    w.Advance(0.5);
+    EXPECT_FALSE(w.guns().Row(16)->btnVideo->gameObject().activeSelf()) << "nor on the gun screen";
+    EXPECT_TRUE(w.guns().Row(3)->btnVideo->gameObject().activeSelf());
+}
+
+// The unlock notice used to announce "Default UNLOCKED!" for every costume part.
+TEST(ShopUnlockVideo, AShirtWonByItsVideoIsAnnouncedByNameThroughClicks) {
+    ShopWorld w;
+    w.OpenShop();
+    ASSERT_TRUE(w.Click("Canvas/FormShop/Tabs/btnTab" + std::to_string(ItemCatalogue::ShopTab(C::Shirt))));
+    ASSERT_TRUE(w.Click("Canvas/FormShop/Lists/lstshirt/Content/item5/btnVideo"));
+    ASSERT_GE(w.LastVideo(), 0);
+    w.Advance(6.5); // the whole video; the card closes at its end
+    EXPECT_TRUE(w.Owned(C::Shirt, 5));
+    PopupShowNotify& notice = *w.guns().popUpShowNotify;
+    ASSERT_TRUE(notice.isOpened);
+    EXPECT_EQ(notice.txtName->text, "SHIRT 5");
+}
+
 struct Notice : ShopWorld {
     PopupShowNotify& popup() { return *guns().popUpShowNotify; }
     void Watched(const std::string& key, int n) { plat::PlayerPrefs::SetInt(key, n); }
@@ -290,7 +336,7 @@ TEST(ShopUnlockVideo, AGunsVideosShowHalfTheGoalOneMoreAndThenOwnIt) {
     }
 }
 
-TEST(ShopUnlockVideo, AShirtsFirstVideoOwnsItWithTheSuccessLookNamedDefault) {
+TEST(ShopUnlockVideo, AShirtsFirstVideoOwnsItWithTheSuccessLookNamingIt) {
     Notice w;
     w.OpenShop();
     w.shop().SelectShirt(5); // unowned: on the to-buy list
@@ -299,7 +345,7 @@ TEST(ShopUnlockVideo, AShirtsFirstVideoOwnsItWithTheSuccessLookNamedDefault) {
     w.guns().ShowNotifyProcessItemCostume(5, 1);
     EXPECT_TRUE(w.Owned(C::Shirt, 5));
     EXPECT_TRUE(w.popup().isOpened);
-    EXPECT_EQ(w.popup().txtName->text, "Default");
+    EXPECT_EQ(w.popup().txtName->text, "SHIRT 5") << "the notice names the item, not \"Default\"";
     EXPECT_FALSE(w.shop().Row(C::Shirt, 5)->btnVideo->gameObject().activeSelf());
     EXPECT_EQ(w.shop().countItemBuy, 1) << "the notice leaves the to-buy count";
     EXPECT_TRUE(w.shop().checkShirt) << "and the to-buy flag";
