@@ -197,6 +197,7 @@ TEST(ShareWithoutStorePage, ThePictureIsStillSharedWithATextWithoutAddressAndThe
     OffscreenWriter writer(world.scene());
     share.ShareScreenshotWithText();
     world.scene().Extension<plat::ScreenCapture>().WritePending();
+    world.scene().Extension<plat::ScreenCapture>().Finish();
     world.Advance(0.1);
     ASSERT_EQ(world.scene().Extension<plat::ShareSheet>().opened().size(), 1u);
     EXPECT_TRUE(fs::exists(world.dataDir() / "share" / "screenshot.png"));
