@@ -10,6 +10,7 @@
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/form_setting.hpp"
+#include "screens/icon_table.hpp"
 #include "screens/road_ui.hpp"
 #include "services/game_services.hpp"
 
@@ -28,7 +29,8 @@ constexpr float kCreditsSeconds = 12;
 constexpr const char* kStatNames[] = {"BEST SCORE", "ENEMIES KILLED", "MATCHES PLAYED", "DEATHS", "COINS EARNED"};
 constexpr const char* kCredits =
     "STICK SHOOTER\n\nA game by Stick Studio\n\nDesign\nStick Studio\n\nProgramming\nStick Studio\n\n"
-    "Art and sound\nStick Studio\n\nThank you for playing!";
+    "Art and sound\nStick Studio\n\n";
+constexpr const char* kCreditsEnd = "\n\nThank you for playing!";
 const plat::Color kPanelColour{0.14f, 0.18f, 0.28f, 0.97f};
 const plat::Color kGold{1, 0.85f, 0.3f, 1};
 
@@ -80,7 +82,7 @@ void BuildCredits(plat::Scene& scene, plat::GameObject& form, FormSetting& setti
     plat::RectTransform& credits =
         SlidingPanel(scene, form, "pn_Credits", "CREDITS", RoadUi::Bind(self, [](FormSetting& f) { f.CloseCredits(); }));
     plat::Text& text = RoadUi::Label(scene, &credits.gameObject(), "txtCredits", RectSpec::Centered(0, -Layout::kCreditsScroll / 2, 600, 360),
-                                     kCredits, 26);
+                                     kCredits + IconTable::CreditLines() + kCreditsEnd, 26);
     auto& scroll = text.gameObject().AddComponent<plat::TweenAnimation>();
     scroll.kind = plat::TweenAnimation::Kind::AnchorPos;
     scroll.endValueV3 = {0, Layout::kCreditsScroll / 2, 0};
