@@ -57,6 +57,7 @@ std::optional<Table> Parse(const std::string& text, const std::string& cacheDir)
             if (entry.is_string()) picture = ParseIcon(entry.get<std::string>());
             else if (entry.is_object()) {
                 picture = ParseIcon(plat::JsonString(entry, "icon", ""));
+                if (picture) picture->stretch = plat::JsonBool(entry, "stretch", false);
                 if (picture && plat::JsonMember(entry, "opacity")) {
                     picture->opacity = plat::JsonFloat(entry, "opacity", -1);
                     if (!(picture->opacity > 0 && picture->opacity <= 1)) picture.reset();

@@ -4,7 +4,8 @@
 // and licence, for the fetch script and the credits). A sprite name not in the table keeps its
 // drawn look. Entries:
 //   "sets":     { "<set>": { "package", "version", "title", "author", "licence", "fullColour" } }
-//   "pictures": { "<sprite name>": "<set>:<icon>"  or  { "icon": "<set>:<icon>", "tint": "#rrggbb", "opacity": 0.8 } }
+//   "pictures": { "<sprite name>": "<set>:<icon>"  or  { "icon": "<set>:<icon>", "tint": "#rrggbb", "opacity": 0.8, "stretch": true } }
+//               (tint: single-colour icons only; stretch: the picture fills its rectangle, for frames)
 //   "panels":   [ sprite names that are plain panels on purpose (cards, dialogs, frames) ]
 // A malformed entry is one error line and is left out.
 #include <optional>

@@ -50,7 +50,7 @@ std::optional<IconSource> Read(const IconPicture& picture, bool fullColour, cons
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
-    IconSource source{text.str(), fullColour};
+    IconSource source{text.str(), fullColour, picture.stretch};
     const std::string colour = picture.tint ? Hex(*picture.tint) : std::string("#ffffff");
     for (size_t at = source.svg.find("currentColor"); at != std::string::npos; at = source.svg.find("currentColor", at))
         source.svg.replace(at, 12, colour);

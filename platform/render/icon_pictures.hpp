@@ -24,6 +24,7 @@ struct IconPicture {
     std::string icon; // the icon's name in the set ("coin")
     std::optional<Color> tint; // single-colour icons: drawn in this colour instead of white
     float opacity = 1;         // below 1: the picture is see-through
+    bool stretch = false;      // fills the drawn rectangle (frames); otherwise keeps its proportions
 };
 
 struct IconPictures {
@@ -44,6 +45,7 @@ std::vector<std::string> MissingIconSets();
 struct IconSource {
     std::string svg; // the whole SVG document, tint applied
     bool fullColour = false;
+    bool stretch = false;
 };
 // The icon drawn for this sprite name, or null (no entry, bad name, missing or unreadable file).
 // Read once per name and kept.

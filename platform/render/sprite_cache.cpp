@@ -37,8 +37,22 @@ bool SafeName(const std::string& name) {
 }
 
 // The icon rasterised to fit w x h, keeping its proportions, centred on a transparent picture.
+// A stretched icon: the document's own size becomes w x h and its view box fills it, whatever
+// the proportions.
+std::string Stretched(const std::string& svg, int w, int h) {
+    const auto open = svg.find("<svg"), close = svg.find('>', open);
+    const auto box = svg.find("viewBox=\"", open);
+    if (open == std::string::npos || close == std::string::npos || box == std::string::npos || box > close) return svg;
+    const auto boxEnd = svg.find('"', box + 9);
+    if (boxEnd == std::string::npos || boxEnd > close) return svg;
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " +
+           svg.substr(box, boxEnd + 1 - box) + " preserveAspectRatio=\"none\">" + svg.substr(close + 1);
+}
+
 SDL_Surface* Rasterise(const IconSource& icon, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(icon.svg.data(), static_cast<int>(icon.svg.size()));
+    const std::string stretched = icon.stretch ? Stretched(icon.svg, w, h) : std::string();
+    const std::string& svg = icon.stretch ? stretched : icon.svg;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
