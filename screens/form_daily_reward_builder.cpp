@@ -13,6 +13,7 @@
 #include "screens/game_manager.hpp"
 #include "screens/item_gift.hpp"
 #include "screens/road_ui.hpp"
+#include "screens/screen_content.hpp"
 
 namespace {
 
@@ -75,7 +76,7 @@ ItemGift& DayCell(plat::Scene& scene, plat::GameObject& row, FormDailyReward& fo
 } // namespace
 
 FormDailyReward& FormDailyReward::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& root = RoadUi::MakeFormObject(scene, *parent, "FormDailyReward", {0, 0, 0, 0.65f});
+    plat::GameObject& root = RoadUi::MakeFormObject(scene, *parent, "FormDailyReward", ScreenContent::kFormBackdrop);
     FormDailyReward& form = root.AddComponent<FormDailyReward>();
     plat::Ref<FormDailyReward> self = form.ref<FormDailyReward>();
     plat::GameObject& panel = RoadUi::Picture(scene, &root, "panel", RectSpec::Centered(0, 0, 1000, 560), "panel_dialog",

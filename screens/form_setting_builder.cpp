@@ -12,6 +12,7 @@
 #include "screens/form_setting.hpp"
 #include "screens/icon_table.hpp"
 #include "screens/road_ui.hpp"
+#include "screens/screen_content.hpp"
 #include "services/game_services.hpp"
 
 namespace {
@@ -129,7 +130,7 @@ void BuildMain(plat::Scene& scene, plat::GameObject& form, FormSetting& setting)
 } // namespace
 
 FormSetting& FormSetting::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& form = RoadUi::MakeFormObject(scene, *parent, "FormSetting", {0, 0, 0, 0.7f});
+    plat::GameObject& form = RoadUi::MakeFormObject(scene, *parent, "FormSetting", ScreenContent::kFormBackdrop);
     FormSetting& setting = form.AddComponent<FormSetting>();
     BuildMain(scene, form, setting);
     BuildStats(scene, form, setting);
