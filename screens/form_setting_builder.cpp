@@ -35,10 +35,11 @@ constexpr const char* kCreditsEnd = "\n\nThank you for playing!";
 const plat::Color kPanelColour{0.14f, 0.18f, 0.28f, 0.97f};
 const plat::Color kGold{1, 0.85f, 0.3f, 1};
 
-plat::Slider& VolumeSlider(plat::Scene& scene, plat::GameObject& panel, const std::string& name, const std::string& caption, float y,
-                           float maxValue) {
+plat::Slider& VolumeSlider(plat::Scene& scene, plat::GameObject& panel, const std::string& name, const std::string& caption,
+                           const std::string& sprite, float y, float maxValue) {
     using namespace Layout;
-    RoadUi::Label(scene, &panel, "lbl" + caption, RectSpec::Centered(-230, y, 200, 44), caption, 30);
+    RoadUi::Label(scene, &panel, "lbl" + caption, RectSpec::Centered(-215, y, 170, 44), caption, 30);
+    RoadUi::Picture(scene, &panel, "icon" + caption, RectSpec::Centered(-315, y, 40, 40), sprite);
     plat::Image& track = plat::ui::MakeImage(scene, &panel, name, RectSpec::Centered(kSliderX, y, kSliderWidth, kSliderHeight), "slider_track",
                                              {0.08f, 0.1f, 0.16f, 1});
     plat::Image& fill = RoadUi::Picture(scene, &track.gameObject(), "Fill", RectSpec::Stretch(), "slider_fill", {0.3f, 0.75f, 1, 1});
@@ -104,12 +105,12 @@ void BuildMain(plat::Scene& scene, plat::GameObject& form, FormSetting& setting)
             .gameObject();
     setting.lst_ObjAnim.push_back(RoadUi::AddSlide(main, ScreenContent::TimingOf("FormSetting")).ref<plat::SlideInOut>());
     RoadUi::Label(scene, &main, "txtTitle", RectSpec::Centered(0, 210, 600, 60), "SETTINGS", 44, kGold).bold = true;
-    plat::Slider& music = VolumeSlider(scene, main, "sliderMusic", "MUSIC", 110, SettingContent::kMusicScale);
+    plat::Slider& music = VolumeSlider(scene, main, "sliderMusic", "MUSIC", "icon_music", 110, SettingContent::kMusicScale);
     music.onValueChanged.AddListener([self](float) {
         if (FormSetting* f = self.get()) f->SetVolumeMusic();
     });
     setting.sliderMusic = music.ref<plat::Slider>();
-    plat::Slider& sound = VolumeSlider(scene, main, "sliderSound", "SOUND", 30, 1);
+    plat::Slider& sound = VolumeSlider(scene, main, "sliderSound", "SOUND", "icon_sound", 30, 1);
     sound.onValueChanged.AddListener([self](float) {
         if (FormSetting* f = self.get()) f->SetVolumeSound();
     });
@@ -119,9 +120,10 @@ void BuildMain(plat::Scene& scene, plat::GameObject& form, FormSetting& setting)
                          RoadUi::Bind(self, [](FormSetting& f) { f.OpenStats(); }));
     RoadUi::ActionButton(scene, &main, "btnCredits", RectSpec::Centered(0, -80, 200, 70), "CREDITS", "btn_blue",
                          RoadUi::Bind(self, [](FormSetting& f) { f.OpenCredits(); }));
-    RoadUi::ActionButton(scene, &main, "btnRanking", RectSpec::Centered(220, -80, 200, 70), "RANKING", "btn_orange", [] {
+    plat::Button& ranking = RoadUi::ActionButton(scene, &main, "btnRanking", RectSpec::Centered(220, -80, 200, 70), "RANKING", "btn_orange", [] {
         if (GameServices* leaderboard = GameServices::current) leaderboard->OnClickRankOnSetting();
-    });
+    }, 24);
+    RoadUi::IconBeside(scene, ranking, "icon_ranking");
     RoadUi::ActionButton(scene, &main, "btnClose", RectSpec::Centered(0, -190, 220, 70), "CLOSE", "btn_green",
                          RoadUi::Bind(self, [](FormSetting& f) { f.OnClickClose(); }));
     setting.obj_MainPopup = main.ref();
