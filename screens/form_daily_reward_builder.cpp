@@ -47,7 +47,7 @@ ItemGift& DayCell(plat::Scene& scene, plat::GameObject& row, FormDailyReward& fo
     button.onClick.AddListener(RoadUi::Bind(cell.ref<ItemGift>(), [](ItemGift& c) { c.OnClickOnDay(); }));
 
     RoadUi::Label(scene, &cellObject, "txtDay", RectSpec::Centered(0, 60, kCellWidth, 36), "DAY " + std::to_string(id + 1), 24);
-    const char* icon = content.reward == Reward::Coins ? "icon_coin" : "icon_gem";
+    const char* icon = content.reward == Reward::Coins ? "icon_coin" : content.reward == Reward::Gems ? "icon_gem" : "icon_gift";
     RoadUi::Picture(scene, &cellObject, "imgGift", RectSpec::Centered(0, 4, 64, 64), icon);
     cell.txt_Status = RoadUi::Label(scene, &cellObject, "txt_Status", RectSpec::Centered(0, -56, kCellWidth, 36),
                                     DailyRewardContent::kDay7Status, 26)
