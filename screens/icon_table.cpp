@@ -1,5 +1,7 @@
 #include "screens/icon_table.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/core/log.hpp"
@@ -12,10 +14,9 @@ namespace {
 constexpr const char* kResource = "icons";
 
 std::optional<plat::Color> ParseHex(const std::string& text) {
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    char* end = nullptr;
-    const unsigned long v = std::strtoul(text.c_str() + 1, &end, 16);
-    if (end != text.c_str() + 7) return std::nullopt;
+    if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    const unsigned long v = std::strtoul(text.c_str() + 1, nullptr, 16);
     return plat::Color{static_cast<float>((v >> 16) & 255u) / 255.f, static_cast<float>((v >> 8) & 255u) / 255.f,
                        static_cast<float>(v & 255u) / 255.f, 1};
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -107,6 +108,51 @@ TEST_F(Pictures, AMatchWithThePaintGunDrawsPicturesNotPlainPanels) {
         if (frame % 60 == 0) Draw(game, "match" + std::to_string(frame / 60));
     }
     EXPECT_EQ(Unintended(), std::vector<std::string>{});
+}
+
+// The table itself: every picture names a set the table pins, and (with the cache) an icon the
+// set has; a malformed entry is left out with an error line, the rest still count.
+TEST(IconTableFile, EveryPictureNamesAPinnedSetAndAnIconItHas) {
+    const auto table = IconTable::Load("");
+    ASSERT_TRUE(table);
+    std::set<std::string> sets;
+    for (const IconTable::IconSet& set : table->sets) {
+        EXPECT_FALSE(set.package.empty() || set.version.empty() || set.licence.empty()) << set.name;
+        sets.insert(set.name);
+    }
+    const std::string cache = plat::DefaultIconCacheDir();
+    for (const auto& [sprite, picture] : table->pictures.pictures) {
+        EXPECT_TRUE(sets.contains(picture.set)) << sprite;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::path(cache) / picture.set / "VERSION", ec)) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(cache) / picture.set / (picture.icon + ".svg"), ec))
+                << sprite << " -> " << picture.set << ":" << picture.icon;
+        }
+    }
+    EXPECT_NE(IconTable::CreditLines().find("Game Icons by GameIcons (CC BY 3.0)"), std::string::npos) << IconTable::CreditLines();
+}
+
+TEST(IconTableFile, MalformedEntriesAreLeftOutAndTheRestKept) {
+    const auto table = IconTable::Parse(R"({"sets": {"s": {"fullColour": true}}, "pictures": {
+        "good": "s:a", "tinted": {"icon": "s:b", "tint": "#ff8000", "opacity": 0.5, "stretch": true},
+        "noColon": "sa", "emptyIcon": "s:", "emptySet": ":a", "number": 7, "badTint": {"icon": "s:a", "tint": "orange"}, "signedTint": {"icon": "s:a", "tint": "#-00001"},
+        "zeroOpacity": {"icon": "s:a", "opacity": 0}, "bigOpacity": {"icon": "s:a", "opacity": 2}},
+        "panels": ["card", 3]})",
+                                        "/cache");
+    ASSERT_TRUE(table);
+    std::set<std::string> kept;
+    for (const auto& [sprite, picture] : table->pictures.pictures) kept.insert(sprite);
+    EXPECT_EQ(kept, (std::set<std::string>{"good", "tinted"}));
+    const plat::IconPicture& tinted = table->pictures.pictures.at("tinted");
+    ASSERT_TRUE(tinted.tint);
+    EXPECT_NEAR(tinted.tint->g, 128.f / 255.f, 1e-6f);
+    EXPECT_FLOAT_EQ(tinted.opacity, 0.5f);
+    EXPECT_TRUE(tinted.stretch);
+    EXPECT_TRUE(table->pictures.fullColourSets.contains("s"));
+    EXPECT_EQ(table->pictures.cacheDir, "/cache");
+    EXPECT_EQ(table->panels, std::vector<std::string>{"card"});
+    EXPECT_FALSE(IconTable::Parse("[1, 2]", ""));
+    EXPECT_FALSE(IconTable::Parse("{not json", ""));
 }
 
 } // namespace
