@@ -15,6 +15,7 @@
 #include "core/config_manager.hpp"
 #include "match/game_controller.hpp"
 #include "shop/item_icons.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/pool.hpp"
 #include "platform/render/display.hpp"
 #include "platform/render/icon_pictures.hpp"
@@ -130,6 +131,19 @@ TEST(IconTableFile, EveryPictureNamesAPinnedSetAndAnIconItHas) {
         }
     }
     EXPECT_NE(IconTable::CreditLines().find("Game Icons by GameIcons (CC BY 3.0)"), std::string::npos) << IconTable::CreditLines();
+}
+
+// Without the icon cache the game keeps its drawn looks after one warning naming what is missing.
+TEST(IconTableFile, AMissingCacheIsOneWarningNamingItsSets) {
+    plat::LogCapture log;
+    const std::vector<std::string> missing = IconTable::Use("/nonexistent/icon/cache");
+    plat::UseIconPictures({});
+    EXPECT_EQ(missing, (std::vector<std::string>{"fluent-emoji-flat", "game-icons", "twemoji"}));
+    int warnings = 0;
+    for (const plat::LogEntry& e : log.Entries()) warnings += e.level == plat::LogLevel::Warning ? 1 : 0;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(log.CountErrors(), 0u);
+    EXPECT_TRUE(log.Contains("/nonexistent/icon/cache: fluent-emoji-flat, game-icons, twemoji"));
 }
 
 TEST(IconTableFile, MalformedEntriesAreLeftOutAndTheRestKept) {
