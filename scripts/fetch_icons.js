@@ -31,7 +31,7 @@ function fetchSet(cache, prefix, pkg, version) {
     if (fs.existsSync(stamp) && fs.readFileSync(stamp, 'utf8').trim() === want) return true;
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'icons-'));
     try {
-        const tgz = execFileSync('npm', ['pack', '--silent', '--pack-destination', work, want], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] })
+        const tgz = execFileSync('npm', ['pack', '--silent', want], { cwd: work, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] })
             .trim().split('\n').pop();
         execFileSync('tar', ['-xzf', path.join(work, tgz), '-C', work, 'package/icons.json', 'package/info.json']);
         const set = JSON.parse(fs.readFileSync(path.join(work, 'package', 'icons.json'), 'utf8'));
