@@ -109,7 +109,7 @@ namespace {
 // A full-colour picture keeps its colours: only the tint's alpha applies.
 SDL_Color TintFor(SDL_Texture* texture, const Color& c) {
     SDL_Color s = ToSdl(c);
-    if (texture && SDL_GetTextureUserData(texture) == SpriteCache::kFullColour) s.r = s.g = s.b = 255;
+    if (texture && SDL_GetTextureUserData(texture) == SpriteCache::FullColourMark()) s.r = s.g = s.b = 255;
     return s;
 }
 } // namespace

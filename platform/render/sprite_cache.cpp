@@ -71,6 +71,11 @@ SDL_Surface* Rasterise(const IconSource& icon, int w, int h) {
 
 } // namespace
 
+void* SpriteCache::FullColourMark() {
+    static char mark;
+    return &mark;
+}
+
 SpriteCache::~SpriteCache() {
     for (auto& [k, e] : runtime_)
         if (e.texture) SDL_DestroyTexture(e.texture);
@@ -124,7 +129,7 @@ SDL_Texture* SpriteCache::Paint(const std::string& name, int w, int h, bool exac
             if (!texture) return nullptr;
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            if (icon->fullColour) SDL_SetTextureUserData(texture, const_cast<char*>(kFullColour));
+            if (icon->fullColour) SDL_SetTextureUserData(texture, FullColourMark());
             return texture;
         }
     }

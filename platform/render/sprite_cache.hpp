@@ -28,7 +28,8 @@ public:
     // Textures marked with this user data have no transparent pixels.
     static constexpr const char* kOpaque = "opaque";
     // Textures marked with this user data keep their own colours: only the tint's alpha applies.
-    static constexpr const char* kFullColour = "full colour";
+    // (One object's address, the same in every file: a literal's address need not be.)
+    static void* FullColourMark();
     void EndFrame();
     // Every name painted as a plain panel since the cache was made: names with neither a picture
     // nor a look of their own.
