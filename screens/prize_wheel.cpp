@@ -90,6 +90,7 @@ void PrizeWheel::SetWheelAngle(float angle) {
 
 // The knots are the sector edges; one passes the selector when the wheel's angle goes over it.
 void PrizeWheel::PassKnots(float from, float to) {
+    if (!std::isfinite(from) || !std::isfinite(to) || to - from > 360 * 100) return; // no spin turns that far
     int passed = 0;
     for (int i = 0; i < static_cast<int>(_Elements.size()); ++i) {
         const float edge = SectorStart(i);

@@ -36,7 +36,6 @@ bool SafeName(const std::string& name) {
     return true;
 }
 
-// The icon rasterised to fit w x h, keeping its proportions, centred on a transparent picture.
 // A stretched icon: the document's own size becomes w x h and its view box fills it, whatever
 // the proportions.
 std::string Stretched(const std::string& svg, int w, int h) {
@@ -49,6 +48,8 @@ std::string Stretched(const std::string& svg, int w, int h) {
            svg.substr(box, boxEnd + 1 - box) + " preserveAspectRatio=\"none\">" + svg.substr(close + 1);
 }
 
+// The icon rasterised to fit w x h, keeping its proportions (centred on a transparent picture)
+// unless it stretches.
 SDL_Surface* Rasterise(const IconSource& icon, int w, int h) {
     const std::string stretched = icon.stretch ? Stretched(icon.svg, w, h) : std::string();
     const std::string& svg = icon.stretch ? stretched : icon.svg;
