@@ -34,6 +34,7 @@
 #include "platform/store/data_folder_lock.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/screen.hpp"
+#include "screens/icon_table.hpp"
 #include "screens/platform_names.hpp"
 #include "shop/item_icons.hpp"
 
@@ -268,6 +269,7 @@ int RunGame(const Options& options, const WindowTestSeams& seams) {
     if (!settings) return 2;
 
     PlatformNames::Register();
+    IconTable::Use();
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? plat::DefaultDataDir(PlatformNames::kDataFolder) : options.dataDir;
     std::error_code ec;

@@ -2,6 +2,7 @@
 // panels, buttons, icons, bars), 40 texts (some with rich-text tags) and 8 stick figures in the
 // world. BM_RenderFullFrame draws it, still (/0) and with everything but the background under a
 // fading canvas group (/1: the software blitter then modulates every pixel's alpha);
+// /2: still, with the icons drawn from the icon cache's pictures (as the game draws coins and stars);
 // BM_TweenAndFigureUpdate steps the frame that animates it (tweens on 60 elements, the figures
 // walking and idling).
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include "platform/anim/tween_ui.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/display.hpp"
+#include "platform/render/icon_pictures.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/camera.hpp"
@@ -81,7 +83,18 @@ struct BusyScreen {
 };
 
 void BM_RenderFullFrame(benchmark::State& state) {
-    BusyScreen screen(state.range(0) ? 0.95f : 1.f);
+    if (state.range(0) == 2) {
+        plat::IconPictures pictures;
+        pictures.cacheDir = plat::DefaultIconCacheDir();
+        pictures.fullColourSets = {"fluent-emoji-flat"};
+        pictures.pictures = {{"icon_coin", {"fluent-emoji-flat", "coin", {}}}, {"icon_star", {"fluent-emoji-flat", "star", {}}}};
+        plat::UseIconPictures(pictures);
+        if (!plat::MissingIconSets().empty()) {
+            state.SkipWithError("the icon cache lacks fluent-emoji-flat (run scripts/deps.sh)");
+            return;
+        }
+    }
+    BusyScreen screen(state.range(0) == 1 ? 0.95f : 1.f);
     auto display = plat::Display::Offscreen(1280, 720);
     plat::SceneRenderer renderer(*display);
     // The first frames paint the procedural looks and lay out the texts.
@@ -97,8 +110,9 @@ void BM_RenderFullFrame(benchmark::State& state) {
     state.counters["images"] = s.images;
     state.counters["texts"] = s.texts;
     state.counters["figures"] = s.figures;
+    plat::UseIconPictures({});
 }
-BENCHMARK(BM_RenderFullFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFullFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_TweenAndFigureUpdate(benchmark::State& state) {
     BusyScreen screen;

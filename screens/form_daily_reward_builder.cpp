@@ -13,6 +13,7 @@
 #include "screens/game_manager.hpp"
 #include "screens/item_gift.hpp"
 #include "screens/road_ui.hpp"
+#include "screens/screen_content.hpp"
 
 namespace {
 
@@ -47,7 +48,7 @@ ItemGift& DayCell(plat::Scene& scene, plat::GameObject& row, FormDailyReward& fo
     button.onClick.AddListener(RoadUi::Bind(cell.ref<ItemGift>(), [](ItemGift& c) { c.OnClickOnDay(); }));
 
     RoadUi::Label(scene, &cellObject, "txtDay", RectSpec::Centered(0, 60, kCellWidth, 36), "DAY " + std::to_string(id + 1), 24);
-    const char* icon = content.reward == Reward::Coins ? "icon_coin" : "icon_gem";
+    const char* icon = content.reward == Reward::Coins ? "icon_coin" : content.reward == Reward::Gems ? "icon_gem" : "icon_gift";
     RoadUi::Picture(scene, &cellObject, "imgGift", RectSpec::Centered(0, 4, 64, 64), icon);
     cell.txt_Status = RoadUi::Label(scene, &cellObject, "txt_Status", RectSpec::Centered(0, -56, kCellWidth, 36),
                                     DailyRewardContent::kDay7Status, 26)
@@ -76,7 +77,7 @@ ItemGift& DayCell(plat::Scene& scene, plat::GameObject& row, FormDailyReward& fo
 } // namespace
 
 FormDailyReward& FormDailyReward::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& root = RoadUi::MakeFormObject(scene, *parent, "FormDailyReward", {0, 0, 0, 0.65f});
+    plat::GameObject& root = RoadUi::MakeFormObject(scene, *parent, "FormDailyReward", ScreenContent::kFormBackdrop);
     FormDailyReward& form = root.AddComponent<FormDailyReward>();
     plat::Ref<FormDailyReward> self = form.ref<FormDailyReward>();
     plat::GameObject& panel = RoadUi::Picture(scene, &root, "panel", RectSpec::Centered(0, 0, 1000, 560), "panel_dialog",

@@ -35,13 +35,13 @@ FormGamePlay& BuildFormGamePlay(plat::Scene& scene, plat::GameObject& canvas) {
 
     // Top bar: miss marks on the left, title and score in the middle.
     RoadUi::Picture(scene, &panel, "imgTopBar", {{0, 0}, {0, 96}, {0, 1}, {1, 1}, {0.5f, 1}}, "", {0, 0, 0, 0.2f});
-    // The three miss marks: empty white slots in a dark frame, turned red by the controller at
+    // The three miss marks: empty white tokens in a dark slot, turned red by the controller at
     // each miss. Their cross is white, so it shows only on a red (taken) mark.
     for (int i = 0; i < 3; ++i) {
         const plat::Vec2 at{40.f + 56.f * static_cast<float>(i), -26};
-        RoadUi::Picture(scene, &panel, "imgMissSlot" + std::to_string(i), {at, {48, 48}, {0, 1}, {0, 1}}, "",
+        RoadUi::Picture(scene, &panel, "imgMissSlot" + std::to_string(i), {at, {48, 48}, {0, 1}, {0, 1}}, "hud_miss_slot",
                         {0.1f, 0.1f, 0.15f, 0.6f});
-        plat::Image& mark = RoadUi::Picture(scene, &panel, "imgMiss" + std::to_string(i), {at, {42, 42}, {0, 1}, {0, 1}}, "white");
+        plat::Image& mark = RoadUi::Picture(scene, &panel, "imgMiss" + std::to_string(i), {at, {42, 42}, {0, 1}, {0, 1}}, "hud_miss_mark");
         RoadUi::Label(scene, &mark.gameObject(), "txtMiss", RectSpec::Stretch(), "X", 30, kMissCrossColor).bold = true;
         hud.lst_ImgMiss.push_back(mark.ref<plat::Image>());
     }

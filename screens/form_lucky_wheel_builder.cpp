@@ -1,5 +1,5 @@
 // The lucky wheel's scene: a dimmed background that blocks the menu beneath; the wheel on the
-// left (its eight sector faces, the selector at the top); on the right the free-spin button with
+// left (a round wheel of eight wedges with their faces, the selector at the top); on the right the free-spin button with
 // its count-down, the video button with its cool-down and the pay button with its price; the
 // close button; an input blocker while a spin runs; the prize popup.
 #include <string>
@@ -7,6 +7,7 @@
 #include "core/random_by_weight.hpp"
 #include "platform/anim/sprite_animator.hpp"
 #include "platform/anim/tween_animation.hpp"
+#include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
@@ -17,6 +18,7 @@
 #include "screens/mini_game_controller.hpp"
 #include "screens/prize_wheel.hpp"
 #include "screens/road_ui.hpp"
+#include "screens/screen_content.hpp"
 #include "screens/wheel_content.hpp"
 
 namespace {
@@ -24,7 +26,9 @@ namespace {
 using RoadUi::RectSpec;
 using plat::ui::Anchor;
 
-constexpr float kWheelX = -250, kWheelSize = 540, kFaceRadius = 190, kColumnX = 330;
+constexpr float kWheelX = -250, kWheelSize = 540, kRim = 16, kFaceRadius = 175, kColumnX = 330;
+// The sectors' wedges, every other one in the second colour.
+const plat::Color kWedgeColours[2] = {{0.98f, 0.93f, 0.8f, 1}, {0.55f, 0.8f, 0.95f, 1}};
 
 template <class T> plat::Ref<T> RefOf(T& c) { return c.template ref<T>(); }
 
@@ -37,7 +41,7 @@ PrizeWheel& BuildWheel(plat::Scene& scene, plat::GameObject& panel, FormLuckyWhe
         RoadUi::Picture(scene, &panel, "Wheel", RectSpec::Centered(kWheelX, -10, kWheelSize, kWheelSize), "wheel_base", {0.95f, 0.8f, 0.35f, 1})
             .gameObject();
     PrizeWheel& wheel = base.AddComponent<PrizeWheel>();
-    plat::GameObject& turning = plat::ui::MakeRect(scene, &base, "Sectors", RectSpec::Stretch());
+    plat::GameObject& turning = plat::ui::MakeRect(scene, &base, "Sectors", RectSpec::Centered(0, 0, kWheelSize - 2 * kRim, kWheelSize - 2 * kRim));
     wheel._Wheel = turning.ref();
     wheel.faceRadius = kFaceRadius;
     for (int slot = 0; slot < WheelContent::kSectors; ++slot) {
@@ -45,12 +49,22 @@ PrizeWheel& BuildWheel(plat::Scene& scene, plat::GameObject& panel, FormLuckyWhe
         wheel._Elements.push_back({sector.weight, {}, {}, false});
         wheel.icons.emplace_back(sector.icon);
         wheel.numb_item.emplace_back(sector.text);
+        plat::Image& wedge = RoadUi::Picture(scene, &turning, "wedge" + std::to_string(slot), RectSpec::Stretch(), "wheel_wedge",
+                                             kWedgeColours[static_cast<size_t>(slot) % 2]);
+        wheel.sectorWedges.push_back(wedge.ref<plat::Image>());
+    }
+    for (int slot = 0; slot < WheelContent::kSectors; ++slot) {
+        const WheelContent::Sector& sector = WheelContent::kWheel[static_cast<size_t>(slot)];
         plat::GameObject& face = plat::ui::MakeRect(scene, &turning, "sector" + std::to_string(slot), RectSpec::Centered(0, 0, 110, 96));
         RoadUi::Picture(scene, &face, "icon", RectSpec::Centered(0, 14, 60, 60), std::string(sector.icon));
         RoadUi::Label(scene, &face, "txtAmount", RectSpec::Centered(0, -32, 110, 32), std::string(sector.text), 26, {0.2f, 0.1f, 0.05f, 1});
         wheel.sectorFaces.push_back(face.GetComponent<plat::RectTransform>()->ref<plat::RectTransform>());
     }
-    RoadUi::Picture(scene, &base, "_Selector", RectSpec::Centered(0, kWheelSize / 2 + 4, 44, 60), "wheel_selector", {0.9f, 0.15f, 0.15f, 1});
+    wheel.LayoutElements();
+    RoadUi::Picture(scene, &base, "_Selector", RectSpec::Centered(0, kWheelSize / 2 - 6, 56, 56), "wheel_selector", {0.9f, 0.15f, 0.15f, 1});
+    auto& knot = base.AddComponent<plat::AudioSource>();
+    knot.clip = plat::AudioClips::Get("wheel_knot_click");
+    wheel.knot = knot.ref<plat::AudioSource>();
     const WheelContent::Spin& spin = WheelContent::kSpin;
     wheel._Rotation_MinCycles = spin.minCycles;
     wheel._Rotation_MaxCycles = spin.maxCycles;
@@ -171,7 +185,7 @@ void BuildRounds(plat::Scene& scene, plat::GameObject& panel, FormLuckyWheel& fo
 } // namespace
 
 FormLuckyWheel& FormLuckyWheel::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& root = RoadUi::MakeFormObject(scene, *parent, "FormLuckyWheel", {0, 0, 0, 0.7f});
+    plat::GameObject& root = RoadUi::MakeFormObject(scene, *parent, "FormLuckyWheel", ScreenContent::kFormBackdrop);
     FormLuckyWheel& form = root.AddComponent<FormLuckyWheel>();
     form.homeSiblingIndex = root.SiblingIndex();
     form.rdScripts = RefOf(root.AddComponent<RandomByWeight>());

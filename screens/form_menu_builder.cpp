@@ -191,8 +191,10 @@ FormMenu& BuildFormMenu(plat::Scene& scene, plat::GameObject& canvas) {
 
     menu.txtCoin = BalanceBar(scene, form, "CoinBar", "CoinLabel", kEdge, "icon_coin").ref<plat::Text>();
     menu.txtGem = BalanceBar(scene, form, "GemBar", "GemLabel", kEdge + kBarWidth + kBarGap, "icon_gem").ref<plat::Text>();
-    RoadUi::ActionButton(scene, &form, "btnSetting", RectSpec::At(Anchor::TopRight, -kEdge, -kEdge, 150, kBarHeight), "SETTINGS",
-                         "btn_setting", HubAction(&GameManager::OpenSetting), 22);
+    RoadUi::IconBeside(scene,
+                       RoadUi::ActionButton(scene, &form, "btnSetting", RectSpec::At(Anchor::TopRight, -kEdge, -kEdge, 150, kBarHeight),
+                                            "SETTINGS", "btn_setting", HubAction(&GameManager::OpenSetting), 18),
+                       "icon_setting", 28);
     BuildTitle(scene, form, menu, kTiming);
     BuildFigures(scene, form, menu);
     BuildColumns(scene, form, menu, kTiming);

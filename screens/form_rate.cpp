@@ -8,6 +8,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_builders.hpp"
 #include "screens/form_download.hpp"
 #include "screens/prompt_content.hpp"
 #include "screens/road_ui.hpp"
@@ -54,7 +55,10 @@ FormRate& FormRate::Build(plat::Scene& scene, plat::GameObject* parent) {
     form.lst_ObjAnim.push_back(RoadUi::AddSlide(panel, ScreenContent::TimingOf("FormRate")).ref<plat::SlideInOut>());
     RoadUi::Label(scene, &panel, "txtTitle", RectSpec::Centered(0, 150, 600, 60), PromptContent::kRateTitle, 40, {1, 0.85f, 0.3f, 1})
         .bold = true;
-    RoadUi::Label(scene, &panel, "imgStars", RectSpec::Centered(0, 70, 600, 60), "* * * * *", 48, {1, 0.85f, 0.3f, 1});
+    plat::GameObject& stars = plat::ui::MakeRect(scene, &panel, "imgStars", RectSpec::Centered(0, 70, 320, 60));
+    for (int i = 0; i < 5; ++i)
+        RoadUi::Picture(scene, &stars, "star" + std::to_string(i), RectSpec::Centered(-128.f + 64.f * static_cast<float>(i), 0, 56, 56), "star",
+                        {1, 0.85f, 0.3f, 1});
     RoadUi::Label(scene, &panel, "txtInfor", RectSpec::Centered(0, -10, 600, 90), PromptContent::kRateText, 28);
     RoadUi::ActionButton(scene, &panel, "btnRate", RectSpec::Centered(130, -140, 220, 76), PromptContent::kRateButton, "btn_green",
                          RoadUi::Bind(self, [](FormRate& f) { f.Rated(); }));

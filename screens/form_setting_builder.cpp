@@ -10,7 +10,9 @@
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/form_setting.hpp"
+#include "screens/icon_table.hpp"
 #include "screens/road_ui.hpp"
+#include "screens/screen_content.hpp"
 #include "services/game_services.hpp"
 
 namespace {
@@ -28,14 +30,16 @@ constexpr float kCreditsSeconds = 12;
 constexpr const char* kStatNames[] = {"BEST SCORE", "ENEMIES KILLED", "MATCHES PLAYED", "DEATHS", "COINS EARNED"};
 constexpr const char* kCredits =
     "STICK SHOOTER\n\nA game by Stick Studio\n\nDesign\nStick Studio\n\nProgramming\nStick Studio\n\n"
-    "Art and sound\nStick Studio\n\nThank you for playing!";
+    "Art and sound\nStick Studio\n\n";
+constexpr const char* kCreditsEnd = "\n\nThank you for playing!";
 const plat::Color kPanelColour{0.14f, 0.18f, 0.28f, 0.97f};
 const plat::Color kGold{1, 0.85f, 0.3f, 1};
 
-plat::Slider& VolumeSlider(plat::Scene& scene, plat::GameObject& panel, const std::string& name, const std::string& caption, float y,
-                           float maxValue) {
+plat::Slider& VolumeSlider(plat::Scene& scene, plat::GameObject& panel, const std::string& name, const std::string& caption,
+                           const std::string& sprite, float y, float maxValue) {
     using namespace Layout;
-    RoadUi::Label(scene, &panel, "lbl" + caption, RectSpec::Centered(-230, y, 200, 44), caption, 30);
+    RoadUi::Label(scene, &panel, "lbl" + caption, RectSpec::Centered(-215, y, 170, 44), caption, 30);
+    RoadUi::Picture(scene, &panel, "icon" + caption, RectSpec::Centered(-315, y, 40, 40), sprite);
     plat::Image& track = plat::ui::MakeImage(scene, &panel, name, RectSpec::Centered(kSliderX, y, kSliderWidth, kSliderHeight), "slider_track",
                                              {0.08f, 0.1f, 0.16f, 1});
     plat::Image& fill = RoadUi::Picture(scene, &track.gameObject(), "Fill", RectSpec::Stretch(), "slider_fill", {0.3f, 0.75f, 1, 1});
@@ -80,7 +84,7 @@ void BuildCredits(plat::Scene& scene, plat::GameObject& form, FormSetting& setti
     plat::RectTransform& credits =
         SlidingPanel(scene, form, "pn_Credits", "CREDITS", RoadUi::Bind(self, [](FormSetting& f) { f.CloseCredits(); }));
     plat::Text& text = RoadUi::Label(scene, &credits.gameObject(), "txtCredits", RectSpec::Centered(0, -Layout::kCreditsScroll / 2, 600, 360),
-                                     kCredits, 26);
+                                     kCredits + IconTable::CreditLines() + kCreditsEnd, 26);
     auto& scroll = text.gameObject().AddComponent<plat::TweenAnimation>();
     scroll.kind = plat::TweenAnimation::Kind::AnchorPos;
     scroll.endValueV3 = {0, Layout::kCreditsScroll / 2, 0};
@@ -101,12 +105,12 @@ void BuildMain(plat::Scene& scene, plat::GameObject& form, FormSetting& setting)
             .gameObject();
     setting.lst_ObjAnim.push_back(RoadUi::AddSlide(main, ScreenContent::TimingOf("FormSetting")).ref<plat::SlideInOut>());
     RoadUi::Label(scene, &main, "txtTitle", RectSpec::Centered(0, 210, 600, 60), "SETTINGS", 44, kGold).bold = true;
-    plat::Slider& music = VolumeSlider(scene, main, "sliderMusic", "MUSIC", 110, SettingContent::kMusicScale);
+    plat::Slider& music = VolumeSlider(scene, main, "sliderMusic", "MUSIC", "icon_music", 110, SettingContent::kMusicScale);
     music.onValueChanged.AddListener([self](float) {
         if (FormSetting* f = self.get()) f->SetVolumeMusic();
     });
     setting.sliderMusic = music.ref<plat::Slider>();
-    plat::Slider& sound = VolumeSlider(scene, main, "sliderSound", "SOUND", 30, 1);
+    plat::Slider& sound = VolumeSlider(scene, main, "sliderSound", "SOUND", "icon_sound", 30, 1);
     sound.onValueChanged.AddListener([self](float) {
         if (FormSetting* f = self.get()) f->SetVolumeSound();
     });
@@ -116,9 +120,10 @@ void BuildMain(plat::Scene& scene, plat::GameObject& form, FormSetting& setting)
                          RoadUi::Bind(self, [](FormSetting& f) { f.OpenStats(); }));
     RoadUi::ActionButton(scene, &main, "btnCredits", RectSpec::Centered(0, -80, 200, 70), "CREDITS", "btn_blue",
                          RoadUi::Bind(self, [](FormSetting& f) { f.OpenCredits(); }));
-    RoadUi::ActionButton(scene, &main, "btnRanking", RectSpec::Centered(220, -80, 200, 70), "RANKING", "btn_orange", [] {
+    plat::Button& ranking = RoadUi::ActionButton(scene, &main, "btnRanking", RectSpec::Centered(220, -80, 200, 70), "RANKING", "btn_orange", [] {
         if (GameServices* leaderboard = GameServices::current) leaderboard->OnClickRankOnSetting();
-    });
+    }, 24);
+    RoadUi::IconBeside(scene, ranking, "icon_ranking");
     RoadUi::ActionButton(scene, &main, "btnClose", RectSpec::Centered(0, -190, 220, 70), "CLOSE", "btn_green",
                          RoadUi::Bind(self, [](FormSetting& f) { f.OnClickClose(); }));
     setting.obj_MainPopup = main.ref();
@@ -127,7 +132,7 @@ void BuildMain(plat::Scene& scene, plat::GameObject& form, FormSetting& setting)
 } // namespace
 
 FormSetting& FormSetting::Build(plat::Scene& scene, plat::GameObject* parent) {
-    plat::GameObject& form = RoadUi::MakeFormObject(scene, *parent, "FormSetting", {0, 0, 0, 0.7f});
+    plat::GameObject& form = RoadUi::MakeFormObject(scene, *parent, "FormSetting", ScreenContent::kFormBackdrop);
     FormSetting& setting = form.AddComponent<FormSetting>();
     BuildMain(scene, form, setting);
     BuildStats(scene, form, setting);

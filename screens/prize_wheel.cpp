@@ -83,18 +83,48 @@ float PrizeWheel::WheelAngle() const {
 }
 
 void PrizeWheel::SetWheelAngle(float angle) {
+    const float before = WheelAngle();
     if (plat::GameObject* wheel = _Wheel.get()) wheel->transform().localRotation = angle;
-    LayoutElements();
+    if (angle > before) PassKnots(before, angle);
+}
+
+// The knots are the sector edges; one passes the selector when the wheel's angle goes over it.
+void PrizeWheel::PassKnots(float from, float to) {
+    if (!std::isfinite(from) || !std::isfinite(to) || to - from > 360 * 100) return; // no spin turns that far
+    int passed = 0;
+    for (int i = 0; i < static_cast<int>(_Elements.size()); ++i) {
+        const float edge = SectorStart(i);
+        // Edges edge + 360 k with from < edge + 360 k <= to.
+        passed += static_cast<int>(std::floor((to - edge) / 360) - std::floor((from - edge) / 360));
+    }
+    if (passed <= 0) return;
+    knotsPassed += passed;
+    if (plat::AudioSource* source = knot.get()) {
+        const GameManager* hub = GameManager::instance;
+        if (const plat::AudioSource* sound = hub ? hub->audioSound.get() : nullptr) source->SetVolume(sound->volume());
+        source->Stop();
+        source->Play();
+    }
 }
 
 void PrizeWheel::LayoutElements() {
-    const float wheel = WheelAngle();
-    for (size_t i = 0; i < sectorFaces.size() && i < _Elements.size(); ++i) {
-        plat::RectTransform* face = sectorFaces[i].get();
-        if (!face) continue;
+    constexpr float kRadians = std::numbers::pi_v<float> / 180;
+    for (size_t i = 0; i < _Elements.size(); ++i) {
         const int index = static_cast<int>(i);
-        const float radians = (SectorStart(index) + SectorSlice(index) / 2 - wheel) * std::numbers::pi_v<float> / 180;
-        face->anchoredPosition = {faceRadius * std::sin(radians), faceRadius * std::cos(radians)};
+        const float start = SectorStart(index), slice = SectorSlice(index), middle = start + slice / 2;
+        if (plat::Image* wedge = i < sectorWedges.size() ? sectorWedges[i].get() : nullptr) {
+            // A pie from the top, clockwise by the slice, turned clockwise to the sector's start.
+            wedge->type = plat::Image::Type::Filled;
+            wedge->fillMethod = plat::Image::FillMethod::Radial360;
+            wedge->fillOrigin = 2;
+            wedge->fillClockwise = true;
+            wedge->fillAmount = slice / 360;
+            wedge->transform().localRotation = -start;
+        }
+        if (plat::RectTransform* face = i < sectorFaces.size() ? sectorFaces[i].get() : nullptr) {
+            face->anchoredPosition = {faceRadius * std::sin(middle * kRadians), faceRadius * std::cos(middle * kRadians)};
+            face->transform().localRotation = -middle;
+        }
     }
 }
 

@@ -3,9 +3,11 @@
 // to the form and shows the prize popup, then tells the round controller it is ready again.
 //
 // The wheel turns and the selector stays at the top. Sector i covers the angles from its start
-// to its start plus its slice (the first one centred on 0); a wheel turned to angle a shows the
-// sector covering a under the selector. The faces of the sectors are placed around the centre
-// by the wheel's angle (UI elements are not rotated when drawn).
+// to its start plus its slice (the first one centred on 0), counted clockwise from the top; a
+// wheel turned to angle a (its transform's z rotation, counter-clockwise) shows the sector
+// covering a under the selector. Each sector is a wedge with its face (prize picture and amount)
+// at the middle of the wedge, all children of the turning transform, so the spin turns them as
+// one. A knot sits on every sector edge: the knot sound plays whenever one passes the selector.
 //
 // One spin, in seconds from its start: the turn lasts between the minimum and maximum time and
 // always ends on its target; `_TimeCollectReward` later the prize (the popup shows 5.5 s); the
@@ -19,7 +21,9 @@
 #include "platform/ui/mini_game.hpp"
 
 namespace plat {
+class AudioSource;
 class GameObject;
+class Image;
 class RectTransform;
 class TweenAnimation;
 } // namespace plat
@@ -32,6 +36,8 @@ public:
     // --- Scene values ---
     plat::Ref<plat::GameObject> _Wheel;                      // its rotation is the wheel's angle
     std::vector<plat::Ref<plat::RectTransform>> sectorFaces; // one per sector, placed by LayoutElements
+    std::vector<plat::Ref<plat::Image>> sectorWedges;        // one per sector, shaped by LayoutElements
+    plat::Ref<plat::AudioSource> knot;                       // the knot sound
     float faceRadius = 0;
     bool _RotateSelector = false;
     int _SelectorDirection = 0; // 0 top, 1 right, 2 bottom, 3 left
@@ -53,6 +59,7 @@ public:
     int mForceReward = -1;
     float mWheelMaxAngleForKnot = 0;
     float lastSpinSeconds = 0; // the drawn time of the last spin
+    int knotsPassed = 0;       // sector edges that passed the selector, all spins together
 
     // The spin button: a round request, without or with a forced sector.
     void StartSpinning() { StartSpinning(-1); }
@@ -69,14 +76,15 @@ public:
     // The start angle and the slice of sector `index` (degrees).
     float SectorStart(int index) const;
     float SectorSlice(int index) const;
-
-protected:
+    // Shapes each wedge to its sector and puts each face at the middle of its wedge, upright
+    // toward the rim.
     void LayoutElements() override;
 
 private:
     plat::Routine DoPlay(int target, float angle);
     plat::Routine LuckyReward(int id);
     void SetWheelAngle(float angle);
+    void PassKnots(float from, float to);
     void ShowPrize(int id);
     MiniGame_Controller* Rounds() const;
     float TotalWeight() const;

@@ -48,6 +48,16 @@ plat::Button& ActionButton(plat::Scene& scene, plat::GameObject* parent, const s
     return button;
 }
 
+plat::Image& IconBeside(plat::Scene& scene, plat::Button& button, const std::string& sprite, float size) {
+    plat::Image& icon = Picture(scene, &button.gameObject(), "icon", RectSpec::At(plat::ui::Anchor::Left, 8, 0, size, size), sprite);
+    if (plat::GameObject* text = button.gameObject().ChildByName("Text"))
+        if (auto* label = text->GetComponent<plat::RectTransform>()) {
+            label->anchoredPosition = {(size + 4) / 2, 0};
+            label->sizeDelta = {-(size + 4), 0};
+        }
+    return icon;
+}
+
 plat::SlideInOut& AddSlide(plat::GameObject& element, const ScreenContent::FormTiming& timing) {
     auto& s = element.AddComponent<plat::SlideInOut>();
     s.direction = timing.slideFrom;

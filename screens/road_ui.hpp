@@ -43,6 +43,10 @@ plat::Button& ActionButton(plat::Scene& scene, plat::GameObject* parent, const s
                            const std::string& label, const std::string& sprite, std::function<void()> action,
                            int fontSize = 28);
 
+// A picture at the left inside a button, its label moved beside it (the settings and ranking
+// buttons' icons); returns the picture.
+plat::Image& IconBeside(plat::Scene& scene, plat::Button& button, const std::string& sprite, float size = 34);
+
 // `fn(component)` while the component lives (for button actions bound in the scene).
 template <class T, class F> std::function<void()> Bind(plat::Ref<T> target, F fn) {
     return [target, fn] {

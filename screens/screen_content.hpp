@@ -58,6 +58,9 @@ constexpr const FormTiming& TimingOf(std::string_view form) {
 
 // Popups: the dimmer over what lies beneath, the panel, its OK button and slide.
 inline constexpr plat::Color kPopupDimmer{0, 0, 0, 0.55f};
+// The opaque backdrop of the full-screen forms that open over the menu (lucky wheel, login reward,
+// settings): the menu's buttons do not show through it.
+inline constexpr plat::Color kFormBackdrop{0.08f, 0.1f, 0.17f, 1};
 inline constexpr plat::Color kPopupPanel{0.16f, 0.2f, 0.3f, 1};
 inline constexpr float kPopupOkWidth = 220, kPopupOkHeight = 72;
 inline constexpr float kPopupSlideDistance = 300, kPopupSlideTime = 0.25f;

@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 # Checks with dpkg first; installs with apt-get when root, otherwise prints the command and stops.
+# Also fetches the pinned icon sets into the icon cache (scripts/fetch_icons.js), once.
 set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+
+# The pictures: without node and npm the game still runs, on its own drawn looks.
+if command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1; then
+  node "$here/fetch_icons.js" "$here/../resources/icons.json" || echo "warning: icons: the icon sets were not fetched" >&2
+else
+  echo "warning: icons: node and npm are missing, so the icon sets were not fetched; the game draws its own looks" >&2
+fi
 
 packages=(
   build-essential cmake ninja-build pkg-config

@@ -2,11 +2,14 @@
 
 #include "core/config_manager.hpp"
 #include "core/data_scriptable.hpp"
+#include "match/character_item.hpp"
+#include "platform/anim/skeleton_graphic.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_builders.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/road_ui.hpp"
 #include "platform/store/preference_store.hpp"
@@ -41,7 +44,11 @@ void PopupShowSpecial::Open() {
     if (Known(id)) {
         SetText(txtName, SpecialCostumes::kTable[static_cast<size_t>(id)].name);
         if (static_cast<size_t>(id) < lstChar.size())
-            if (plat::GameObject* figure = lstChar[static_cast<size_t>(id)].get()) figure->SetActive(true);
+            if (plat::GameObject* figure = lstChar[static_cast<size_t>(id)].get()) {
+                figure->SetActive(true);
+                // The figure dressed in the costume, as the shop's preview shows it.
+                if (auto* dressed = figure->GetComponent<CharacterItem>()) dressed->ChangeFullCostume(SpecialCostumes::kFirstFullCostume + id);
+            }
     }
     if (!isOpenSuccess) return;
     if (GameManager* hub = GameManager::instance; hub && hub->dataItem) OwnCostume(*hub->dataItem, id);
@@ -100,9 +107,10 @@ PopupShowSpecial& PopupShowSpecial::Build(plat::Scene& scene, plat::GameObject* 
     popup.txtTitle->gameObject().SetActive(false);
     popup.txtName = RoadUi::Label(scene, &panel, "txtName", RectSpec::Centered(0, 150, 600, 50), "", 32).ref<plat::Text>();
     for (int i = 0; i < SpecialCostumes::kCount; ++i) {
-        plat::GameObject& figure =
-            RoadUi::Picture(scene, &panel, "char" + std::to_string(i), RectSpec::Centered(0, 10, 200, 220), "special_costume_" + std::to_string(i))
-                .gameObject();
+        // The figure's feet near the panel's middle, under the costume's name.
+        plat::GameObject& figure = plat::ui::MakeRect(scene, &panel, "char" + std::to_string(i), {{0, -115}, {10, 10}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}});
+        figure.AddComponent<plat::SkeletonGraphic>(CharacterItem::kFigureName).scale = 1.3f;
+        figure.AddComponent<CharacterItem>();
         figure.SetActive(false);
         popup.lstChar.push_back(figure.ref());
     }

@@ -136,12 +136,21 @@ void PaintPanel(Canvas& c, Rgb base, float radiusShare, bool shaded) {
     const float w = static_cast<float>(c.w()), h = static_cast<float>(c.h());
     const float radius = std::min(w, h) * radiusShare;
     const float border = std::max(1.5f, std::min(w, h) * 0.06f);
+    // Pixels farther than this from both edges are the plain body: no corner, border or edge.
+    const float deep = std::max(radius, border + 0.5f);
     for (int y = 0; y < c.h(); ++y) {
         const float v = (static_cast<float>(y) + 0.5f) / h;
         const Rgb body = shaded ? Scale(base, 1.18f - 0.36f * v) : base;
+        const float py = static_cast<float>(y) + 0.5f - h / 2;
+        const bool deepRow = std::abs(py) <= h / 2 - deep;
+        const std::uint32_t bodyArgb = Argb(body, 1);
         for (int x = 0; x < c.w(); ++x) {
-            const float d = RoundedBoxDistance(static_cast<float>(x) + 0.5f - w / 2, static_cast<float>(y) + 0.5f - h / 2,
-                                               w / 2, h / 2, radius);
+            const float px = static_cast<float>(x) + 0.5f - w / 2;
+            if (deepRow && std::abs(px) <= w / 2 - deep) {
+                c.Set(x, y, bodyArgb);
+                continue;
+            }
+            const float d = RoundedBoxDistance(px, py, w / 2, h / 2, radius);
             const float alpha = std::clamp(0.5f - d, 0.f, 1.f);
             const float edge = std::clamp(d + border + 0.5f, 0.f, 1.f); // 1 on the border
             c.Set(x, y, Argb(Mix(body, Scale(base, 0.6f), edge), alpha));

@@ -105,8 +105,17 @@ void Painter::RingCircle(Vec2 center, float radius, float thickness, const Color
     Submit(nullptr);
 }
 
+namespace {
+// A full-colour picture keeps its colours: only the tint's alpha applies.
+SDL_Color TintFor(SDL_Texture* texture, const Color& c) {
+    SDL_Color s = ToSdl(c);
+    if (texture && SDL_GetTextureUserData(texture) == SpriteCache::FullColourMark()) s.r = s.g = s.b = 255;
+    return s;
+}
+} // namespace
+
 void Painter::Texture(SDL_Texture* texture, const Vec2 quad[4], const Color& c, Vec2 uv0, Vec2 uv1) {
-    const SDL_Color s = ToSdl(c);
+    const SDL_Color s = TintFor(texture, c);
     if (!texture || s.a == 0) return;
     // Axis-aligned and whole: a plain copy is much faster than triangles in the software renderer.
     const bool axisAligned = quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y &&
@@ -138,7 +147,7 @@ void Painter::Texture(SDL_Texture* texture, const Vec2 quad[4], const Color& c, 
 }
 
 void Painter::TexturedConvex(SDL_Texture* texture, const Vec2* points, const Vec2* uvs, int count, const Color& c) {
-    const SDL_Color s = ToSdl(c);
+    const SDL_Color s = TintFor(texture, c);
     if (s.a == 0 || count < 3) return;
     for (int i = 0; i < count; ++i) vertices_.push_back(Vertex(points[i], s, uvs[i]));
     for (int i = 1; i + 1 < count; ++i) indices_.insert(indices_.end(), {0, i, i + 1});

@@ -55,6 +55,8 @@ SceneRenderer::SceneRenderer(Display& display, ShapeLookSource shapes)
 
 SceneRenderer::~SceneRenderer() = default;
 
+const std::set<std::string>& SceneRenderer::panelLooks() const { return parts_->sprites.panelLooks(); }
+
 void SceneRenderer::Draw(Scene& scene) {
     stats_ = {};
     FrameContext frame{parts_->painter, parts_->text, parts_->sprites, stats_, static_cast<float>(display_.width()),

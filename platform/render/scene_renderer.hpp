@@ -7,6 +7,8 @@
 // The drawing size is the display's; plat::Screen must say the same size (the app sets it from the
 // window), since canvases and the camera map through it.
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/render/procedural_looks.hpp"
 
@@ -34,6 +36,8 @@ public:
     // Draws one frame (the display's Present shows it in a window).
     void Draw(Scene& scene);
     const RenderStats& lastStats() const { return stats_; }
+    // Every sprite name drawn so far as a plain panel: no picture, file or look of its own.
+    const std::set<std::string>& panelLooks() const;
 
 private:
     struct Parts;

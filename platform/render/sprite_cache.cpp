@@ -9,6 +9,7 @@
 #include "platform/core/convert.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
+#include "platform/render/icon_pictures.hpp"
 #include "platform/render/look_painter.hpp"
 #include "platform/render/procedural_looks.hpp"
 #include "platform/ui/runtime_sprites.hpp"
@@ -35,7 +36,46 @@ bool SafeName(const std::string& name) {
     return true;
 }
 
+// A stretched icon: the document's own size becomes w x h and its view box fills it, whatever
+// the proportions.
+std::string Stretched(const std::string& svg, int w, int h) {
+    const auto open = svg.find("<svg"), close = svg.find('>', open);
+    const auto box = svg.find("viewBox=\"", open);
+    if (open == std::string::npos || close == std::string::npos || box == std::string::npos || box > close) return svg;
+    const auto boxEnd = svg.find('"', box + 9);
+    if (boxEnd == std::string::npos || boxEnd > close) return svg;
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " +
+           svg.substr(box, boxEnd + 1 - box) + " preserveAspectRatio=\"none\">" + svg.substr(close + 1);
+}
+
+// The icon rasterised to fit w x h, keeping its proportions (centred on a transparent picture)
+// unless it stretches.
+SDL_Surface* Rasterise(const IconSource& icon, int w, int h) {
+    const std::string stretched = icon.stretch ? Stretched(icon.svg, w, h) : std::string();
+    const std::string& svg = icon.stretch ? stretched : icon.svg;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!drawn) return nullptr;
+    if (drawn->w == w && drawn->h == h) return drawn;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+        SDL_FillRect(out, nullptr, 0);
+        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+        SDL_Rect at{(w - drawn->w) / 2, (h - drawn->h) / 2, drawn->w, drawn->h};
+        SDL_BlitSurface(drawn, nullptr, out, &at);
+    }
+    SDL_FreeSurface(drawn);
+    return out;
+}
+
 } // namespace
+
+void* SpriteCache::FullColourMark() {
+    static char mark;
+    return &mark;
+}
 
 SpriteCache::~SpriteCache() {
     for (auto& [k, e] : runtime_)
@@ -83,6 +123,18 @@ SDL_Texture* SpriteCache::FromFile(const std::string& name) {
 
 SDL_Texture* SpriteCache::Paint(const std::string& name, int w, int h, bool exact) {
     const LookKind kind = ClassifySprite(name);
+    if (const IconSource* icon = IconFor(name)) {
+        if (SDL_Surface* surface = Rasterise(*icon, w, h)) {
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+            if (!texture) return nullptr;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            if (icon->fullColour) SDL_SetTextureUserData(texture, FullColourMark());
+            return texture;
+        }
+    }
+    if (kind == LookKind::Panel) panelLooks_.insert(name);
     SDL_Surface* surface = nullptr;
     if (kind == LookKind::Background && exact && (w > 512 || h > 512)) {
         // Big backgrounds are painted at half size and stretched smoothly once: they are soft anyway.

@@ -1,11 +1,12 @@
 #pragma once
 // Internal to platform/render: textures for sprite names. A sprite made at run time
 // (runtime_sprites.hpp) is drawn from its pixels; otherwise it is read from resources/<name>.png
-// when that file exists, else painted procedurally (procedural_looks.hpp) at about the size it is
+// when that file exists, else drawn from its icon picture (icon_pictures.hpp), else painted procedurally (procedural_looks.hpp) at about the size it is
 // drawn. Unused textures are dropped after a while.
 #include <SDL.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,7 +27,13 @@ public:
     SDL_Texture* Get(const std::string& name, float pixelW, float pixelH);
     // Textures marked with this user data have no transparent pixels.
     static constexpr const char* kOpaque = "opaque";
+    // Textures marked with this user data keep their own colours: only the tint's alpha applies.
+    // (One object's address, the same in every file: a literal's address need not be.)
+    static void* FullColourMark();
     void EndFrame();
+    // Every name painted as a plain panel since the cache was made: names with neither a picture
+    // nor a look of their own.
+    const std::set<std::string>& panelLooks() const { return panelLooks_; }
 
 private:
     struct Entry {
@@ -48,6 +55,7 @@ private:
     std::unordered_map<std::string, Entry> files_;      // by name; a null texture: no file
     std::unordered_map<std::string, Entry> procedural_; // by name and size
     std::unordered_map<std::string, long> sizesSeen_;   // name and exact size -> frame last asked for
+    std::set<std::string> panelLooks_;
     long frame_ = 0;
 };
 

@@ -99,8 +99,10 @@ private:
                 r = Rect{c.x - w / 2, c.y - h / 2, w, h};
             }
         }
+        const RectTransform::Placement place = rt.Place();
+        if (place.rotation != 0) return DrawTurnedImage(image, place, r, color);
         // Whole pixels: a picture painted at exactly this size is then copied without stretching.
-        const Vec2 tl = Round(LocalPixel(rt, {r.xMin(), r.yMax()})), br = Round(LocalPixel(rt, {r.xMax(), r.yMin()}));
+        const Vec2 tl = Round(Pixel(place.ToCanvas({r.xMin(), r.yMax()}))), br = Round(Pixel(place.ToCanvas({r.xMax(), r.yMin()})));
         const float pw = br.x - tl.x, ph = br.y - tl.y;
         if (pw < 1 || ph < 1) return;
         ++f_.stats.images;
@@ -116,7 +118,8 @@ private:
             }
             return;
         }
-        if (image.fillMethod == Image::FillMethod::Radial360) return DrawRadial(image, rt, r, texture, color, fill);
+        if (image.fillMethod == Image::FillMethod::Radial360)
+            return DrawRadial(image, [&](Vec2 local) { return Pixel(place.ToCanvas(local)); }, r, texture, color, fill);
         // A straight fill: part of the rectangle and the same part of the picture.
         float u0 = 0, u1 = 1, v0 = 0, v1 = 1; // v = 0 is the top
         if (image.fillMethod == Image::FillMethod::Horizontal) {
@@ -132,8 +135,35 @@ private:
         f_.painter.Texture(texture, quad, color, {u0, v0}, {u1, v1});
     }
 
+    // An image turned with its element: the picture on the turned rectangle, or its pie or its
+    // straight part when filled.
+    void DrawTurnedImage(Image& image, const RectTransform::Placement& place, const Rect& r, Color color) {
+        auto at = [&](float u, float v) { return Pixel(place.ToCanvas({r.xMin() + r.width * u, r.yMax() - r.height * v})); };
+        const float pw = Length(at(1, 0) - at(0, 0)), ph = Length(at(0, 1) - at(0, 0));
+        if (pw < 1 || ph < 1) return;
+        ++f_.stats.images;
+        const float fill = image.EffectiveFill();
+        if (fill <= 0) return;
+        const bool plain = ClassifySprite(image.sprite) == LookKind::Plain;
+        SDL_Texture* texture = plain ? nullptr : f_.sprites.Get(image.sprite, pw, ph);
+        if (fill < 1 && image.fillMethod == Image::FillMethod::Radial360)
+            return DrawRadial(image, [&](Vec2 local) { return Pixel(place.ToCanvas(local)); }, r, texture, color, fill);
+        float u0 = 0, u1 = 1, v0 = 0, v1 = 1; // v = 0 is the top
+        if (fill < 1 && image.fillMethod == Image::FillMethod::Horizontal) {
+            if (image.fillOrigin == 1) u0 = 1 - fill;
+            else u1 = fill;
+        } else if (fill < 1) {
+            if (image.fillOrigin == 1) v1 = fill;
+            else v0 = 1 - fill;
+        }
+        const Vec2 quad[4] = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+        const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        f_.painter.TexturedConvex(texture, quad, uvs, 4, color);
+    }
+
     // A pie of the rectangle from the fill origin, clockwise or not.
-    void DrawRadial(const Image& image, const RectTransform& rt, const Rect& r, SDL_Texture* texture, Color color, float fill) {
+    template <class ToPixel>
+    void DrawRadial(const Image& image, const ToPixel& toPixel, const Rect& r, SDL_Texture* texture, Color color, float fill) {
         constexpr float kPi = 3.14159265f;
         const float starts[4] = {-kPi / 2, 0, kPi / 2, kPi}; // bottom, right, top, left
         const float start = starts[std::clamp(image.fillOrigin, 0, 3)];
@@ -151,12 +181,12 @@ private:
             }
         std::sort(angles.begin(), angles.end());
         if (sweep < 0) std::reverse(angles.begin(), angles.end());
-        std::vector<Vec2> points{LocalPixel(rt, c)}, uvs{{0.5f, 0.5f}};
+        std::vector<Vec2> points{toPixel(c)}, uvs{{0.5f, 0.5f}};
         for (float a : angles) {
             const float dx = std::cos(a), dy = std::sin(a);
             const float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
             const Vec2 local{c.x + dx * t, c.y + dy * t};
-            points.push_back(LocalPixel(rt, local));
+            points.push_back(toPixel(local));
             uvs.push_back({(local.x - r.xMin()) / r.width, 1 - (local.y - r.yMin()) / r.height});
         }
         f_.painter.TexturedConvex(texture, points.data(), uvs.data(), static_cast<int>(points.size()), color);
@@ -185,12 +215,19 @@ private:
         const TextLayout& layout = f_.text.Layout(runs, box);
         if (layout.pieces.empty()) return;
         ++f_.stats.texts;
+        const RectTransform::Placement place = rt.Place();
         for (const TextPiece& piece : layout.pieces) {
             if (!piece.run->texture) continue;
             const Vec2 localTl{r.xMin() + piece.x / scale_, r.yMax() - piece.y / scale_};
             const Vec2 localBr{localTl.x + static_cast<float>(piece.run->width) / scale_,
                                localTl.y - static_cast<float>(piece.run->height) / scale_};
-            Vec2 tl = LocalPixel(rt, localTl), br = LocalPixel(rt, localBr);
+            if (place.rotation != 0) { // turned with its element: no snapping to whole pixels
+                const Vec2 quad[4] = {Pixel(place.ToCanvas(localTl)), Pixel(place.ToCanvas({localBr.x, localTl.y})),
+                                      Pixel(place.ToCanvas(localBr)), Pixel(place.ToCanvas({localTl.x, localBr.y}))};
+                f_.painter.Texture(piece.run->texture, quad, Tinted(piece.color, a));
+                continue;
+            }
+            Vec2 tl = Pixel(place.ToCanvas(localTl)), br = Pixel(place.ToCanvas(localBr));
             // Whole pixels keep glyphs sharp.
             tl = {std::round(tl.x), std::round(tl.y)};
             br = {tl.x + std::round(br.x - tl.x), tl.y + std::round(br.y - tl.y)};

@@ -40,14 +40,14 @@ bool Visit(GameObject& o, Vec2 point, std::vector<GameObject*>& out, bool firstO
     bool insideKnown = false;
     if (auto* mask = o.GetComponent<RectMask2D>(); mask && mask->enabled() && rt) {
         inside = rt->CanvasRect().Contains(point);
-        insideKnown = true;
+        insideKnown = true; // a mask clips to its box, as the renderer does
         if (!inside) return false; // clipped: neither the element nor its children are there
     }
     const auto children = o.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Visit(**it, point, out, firstOnly) && firstOnly) return true;
     if (rt && CatchesInput(o)) {
-        if (!insideKnown) inside = rt->CanvasRect().Contains(point);
+        if (!insideKnown) inside = rt->ContainsCanvasPoint(point);
         if (inside) {
             out.push_back(&o);
             return true;

@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/game_object.hpp"
 #include "platform/ui/canvas.hpp"
@@ -12,6 +13,14 @@ namespace {
 Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 bool Same(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
 float SafeDiv(float a, float b) { return b == 0 ? 0.f : a / b; }
+
+// Turns v counter-clockwise by `degrees`.
+Vec2 Turn(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float r = degrees * 0.017453292f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
 
 Vec2 CanvasSizeOf(const Canvas* canvas) {
     if (canvas) return canvas->size();
@@ -33,9 +42,31 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::Placement::canvasRect() const {
-    const Vec2 a = origin + Mul(scale, local.min());
-    const Vec2 b = origin + Mul(scale, local.max());
-    return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    if (rotation == 0) {
+        const Vec2 a = origin + Mul(scale, local.min());
+        const Vec2 b = origin + Mul(scale, local.max());
+        return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    }
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (const Vec2 corner : {local.min(), Vec2{local.xMax(), local.yMin()}, local.max(), Vec2{local.xMin(), local.yMax()}}) {
+        const Vec2 q = ToCanvas(corner);
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+Vec2 RectTransform::Placement::ToCanvas(Vec2 localPoint) const { return origin + Turn(Mul(scale, localPoint), rotation); }
+
+Vec2 RectTransform::Placement::ToLocal(Vec2 canvasPoint) const {
+    const Vec2 d = Turn(canvasPoint - origin, -rotation);
+    return {SafeDiv(d.x, scale.x), SafeDiv(d.y, scale.y)};
+}
+
+bool RectTransform::Placement::Contains(Vec2 canvasPoint) const {
+    if (rotation == 0) return canvasRect().Contains(canvasPoint);
+    if (scale.x == 0 || scale.y == 0) return false; // a flat element covers no area
+    return local.Contains(ToLocal(canvasPoint));
 }
 
 RectTransform::Placement RectTransform::Place() const {
@@ -95,8 +126,9 @@ RectTransform::Placement RectTransform::PlaceIn(const Placement* parent, Vec2 ca
 
     p.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     const Vec3& ls = transform().localScale;
-    p.origin = parent->origin + Mul(parent->scale, local);
+    p.origin = parent->ToCanvas(local);
     p.scale = Mul(parent->scale, Vec2{ls.x, ls.y});
+    p.rotation = parent->rotation + transform().localRotation;
     return p;
 }
 
@@ -105,16 +137,11 @@ Rect RectTransform::CanvasRect() const { return Place().canvasRect(); }
 Vec2 RectTransform::CanvasPivot() const { return Place().origin; }
 Vec2 RectTransform::CanvasScale() const { return Place().scale; }
 
-Vec2 RectTransform::LocalToCanvas(Vec2 local) const {
-    const Placement p = Place();
-    return p.origin + Mul(p.scale, local);
-}
+Vec2 RectTransform::LocalToCanvas(Vec2 local) const { return Place().ToCanvas(local); }
 
-Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const {
-    const Placement p = Place();
-    const Vec2 d = canvasPoint - p.origin;
-    return {SafeDiv(d.x, p.scale.x), SafeDiv(d.y, p.scale.y)};
-}
+Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const { return Place().ToLocal(canvasPoint); }
+
+bool RectTransform::ContainsCanvasPoint(Vec2 canvasPoint) const { return Place().Contains(canvasPoint); }
 
 void RectTransform::SetSize(Vec2 size) {
     Vec2 psize;

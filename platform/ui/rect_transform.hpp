@@ -7,7 +7,9 @@
 // `anchoredPosition` offsets the pivot from its reference point inside the anchors. A RectTransform
 // whose parent has no RectTransform lays out against the full canvas; the canvas object's own
 // RectTransform, if it has one, always is the full canvas. Each transform's localScale scales the
-// element and its children about the element's pivot (rotation is not applied to UI).
+// element and its children about the element's pivot, and its localRotation (z, degrees,
+// counter-clockwise) turns them about the pivot. A turned element's CanvasRect is the box around
+// its turned rectangle; hit tests use the turned rectangle itself (ContainsCanvasPoint).
 //
 // The object's Transform follows the rectangle: its localPosition is the pivot relative to the
 // parent's pivot (relative to the canvas's bottom-left below the canvas), so UI world positions are
@@ -63,6 +65,8 @@ public:
     // Maps between canvas points and points of the element's own space (relative to its pivot).
     Vec2 LocalToCanvas(Vec2 local) const;
     Vec2 CanvasToLocal(Vec2 canvasPoint) const;
+    // Whether a canvas point lies on the element's (turned) rectangle, edges included.
+    bool ContainsCanvasPoint(Vec2 canvasPoint) const;
 
     // Sets the size the element has with its current anchors (changes sizeDelta).
     void SetSize(Vec2 size);
@@ -85,7 +89,11 @@ public:
         Rect local;  // the rectangle in the element's own space
         Vec2 origin; // the pivot in canvas coordinates
         Vec2 scale;  // canvas units per local unit
+        float rotation = 0; // degrees counter-clockwise, this element's and its ancestors'
         Rect canvasRect() const;
+        Vec2 ToCanvas(Vec2 localPoint) const;
+        Vec2 ToLocal(Vec2 canvasPoint) const;
+        bool Contains(Vec2 canvasPoint) const;
     };
     // Places the element (syncing the chain up to the canvas).
     Placement Place() const;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,22 @@
 #include "core/config_manager.hpp"
 #include "core/data_scriptable.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/render/display.hpp"
+#include "platform/render/icon_pictures.hpp"
+#include "platform/render/scene_renderer.hpp"
 #include "platform/store/clock.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/form_lucky_wheel.hpp"
 #include "screens/goals_state.hpp"
+#include "screens/icon_table.hpp"
 #include "screens/mini_game_controller.hpp"
 #include "screens/prize_wheel.hpp"
 #include "screens/wheel_content.hpp"
 #include "shop/item_catalogue.hpp"
+#include "shop/item_icons.hpp"
 #include "shop/popup_not_enough.hpp"
 #include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/road_world.hpp"
@@ -502,6 +509,80 @@ TEST(WheelSpin, TheWheelStopsOnItsDrawnStopInsideItsSectorWithinTheSpinTime) {
         EXPECT_NEAR(angle, stop, 0.01f) << "the drawn stop";
         w.Advance(12);
     }
+}
+
+// What the player sees when the wheel stops: under the selector, the wedge of the sector paid (the
+// wedges alternate their two colours) with that sector's prize picture, a coin for coins and a gem
+// for gems; and a knot sounded for every sector edge that passed the selector.
+TEST(WheelSpin, ThePictureUnderTheSelectorIsTheSectorPaid) {
+    if (!IconTable::Use().empty()) GTEST_SKIP() << "the icon cache " << plat::DefaultIconCacheDir() << " lacks a set (run scripts/deps.sh)";
+    struct Restore {
+        ~Restore() { plat::UseIconPictures({}); }
+    } restore;
+    WheelWorld w(-100, 3600);
+    w.OpenWheel();
+    auto display = plat::Display::Offscreen(1280, 720);
+    plat::SceneRenderer renderer(*display, ItemIcons::Shapes);
+    const plat::RectTransform& selector = *w.wheel().gameObject().ChildByName("_Selector")->GetComponent<plat::RectTransform>();
+    const plat::Vec2 centre = w.wheel()._Wheel->GetComponent<plat::RectTransform>()->CanvasPivot();
+    const plat::Vec2 tip{selector.CanvasRect().center().x, selector.CanvasRect().yMin()};
+    // Counts the pixels of a 24 x 24 square about a canvas point that are mostly yellow or mostly blue.
+    auto count = [&](const plat::Capture& frame, plat::Vec2 at, bool yellow) {
+        int n = 0;
+        for (int dy = -12; dy < 12; ++dy)
+            for (int dx = -12; dx < 12; ++dx) {
+                const plat::Rgba p = frame.At(static_cast<int>(at.x) + dx, 720 - static_cast<int>(at.y) + dy);
+                n += yellow ? (p.r > 190 && p.g > 120 && p.b < 110) : (p.b > 190 && p.r < 140);
+            }
+        return n;
+    };
+    struct Case {
+        int sector;
+        double share; // where inside the sector it stops
+        bool coins;
+    };
+    const Case cases[] = {{0, 0.5, true}, {1, 0.5, false}, {4, 0.5, false}, {5, 0.5, true}, {2, 0.5, true}};
+    plat::Rgba wedgeOf[2] = {};
+    bool wedgeSeen[2] = {false, false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sector);
+        w.store().SetCoin(500);
+        const int knots = w.wheel().knotsPassed;
+        w.Script({c.share, 3, 4}); // the stop inside the sector, 3 cycles (4 whole turns and the way there), 4 s
+        w.wheel().mForceReward = c.sector;
+        w.rounds().AllowPayRound();
+        const int coins = w.store().Coin(), gems = w.store().Gem(); // the price paid
+        w.Advance(w.wheel().lastSpinSeconds + 0.05);
+        ASSERT_FALSE(w.wheel().mIsPlaying);
+        EXPECT_GE(w.wheel().knotsPassed - knots, 4 * 8) << "every edge of four whole turns knocks";
+        EXPECT_LE(w.wheel().knotsPassed - knots, 5 * 8);
+        renderer.Draw(w.scene());
+        const plat::Capture frame = display->Read();
+        // The wedge just below the selector, outside the face; the face's picture nearer the centre.
+        const plat::Vec2 wedge = tip + plat::Vec2{0, -12};
+        const plat::Vec2 face{tip.x, centre.y + w.wheel().faceRadius + 14};
+        const plat::Rgba seen = frame.At(static_cast<int>(wedge.x), 720 - static_cast<int>(wedge.y));
+        if (std::getenv("RENDER_TEST_PNG_DIR")) {
+            std::string ignored;
+            display->SavePng(std::string(std::getenv("RENDER_TEST_PNG_DIR")) + "/wheel_" + std::to_string(c.sector) + ".png", ignored);
+        }
+        plat::Rgba& expected = wedgeOf[c.sector % 2];
+        if (!wedgeSeen[c.sector % 2]) expected = seen;
+        wedgeSeen[c.sector % 2] = true;
+        EXPECT_EQ(seen.r, expected.r);
+        EXPECT_EQ(seen.g, expected.g);
+        EXPECT_EQ(seen.b, expected.b);
+        const int yellow = count(frame, face, true), blue = count(frame, face, false);
+        if (c.coins) EXPECT_GT(yellow, 4 * blue + 40) << "a coin under the selector";
+        else EXPECT_GT(blue, 4 * yellow + 40) << "a gem under the selector";
+        w.Advance(1.2); // the prize
+        EXPECT_EQ(w.wheel().id_result, c.sector);
+        if (c.coins) EXPECT_EQ(w.store().Coin() - coins, WheelContent::kWheel[static_cast<size_t>(c.sector)].amount) << "the coins paid";
+        else EXPECT_EQ(w.store().Gem() - gems, WheelContent::kWheel[static_cast<size_t>(c.sector)].amount) << "the gems paid";
+        w.Advance(12);
+    }
+    EXPECT_FALSE(wedgeOf[0].r == wedgeOf[1].r && wedgeOf[0].g == wedgeOf[1].g && wedgeOf[0].b == wedgeOf[1].b)
+        << "neighbouring sectors differ in colour";
 }
 
 TEST(WheelSpin, TheEaseStartsAtZeroRisesAndEndsAtOne) {

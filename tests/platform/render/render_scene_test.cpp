@@ -331,4 +331,18 @@ TEST_F(RenderScene, ASpriteMadeAtRunTimeIsDrawnFromItsPixelsAndRedrawnWhenReplac
     EXPECT_TRUE(Near(frame.At(260, 270), {0, 255, 0, 255}));
 }
 
+// A UI image turns with its element about the pivot, and its children with it: a wide bar turned a
+// quarter counter-clockwise stands upright, its child at the right end now at the top.
+TEST_F(RenderScene, TurnedImagesTurnAboutTheirPivotWithTheirChildren) {
+    // Reference 400 x 40 at the centre -> pixels 200 x 20 about (320, 180).
+    auto& bar = plat::ui::MakeImage(world.scene(), canvas, "bar", RectSpec::Centered(0, 0, 400, 40), "", {1, 1, 1, 1});
+    plat::ui::MakeImage(world.scene(), &bar.gameObject(), "tip", RectSpec::Centered(180, 0, 40, 40), "", {1, 0, 0, 1});
+    bar.transform().localRotation = 90;
+    const plat::Capture frame = Frame();
+    EXPECT_TRUE(Near(frame.At(320, 180 + 60), {255, 255, 255, 255})) << "the bar's lower half";
+    EXPECT_TRUE(Near(frame.At(320, 180 - 90), {255, 0, 0, 255})) << "the child, turned to the top";
+    EXPECT_TRUE(Near(frame.At(320 + 60, 180), ToRgba(kSky))) << "where the bar lay before the turn";
+    EXPECT_TRUE(Near(frame.At(320 + 90, 180), ToRgba(kSky))) << "where the child lay before the turn";
+}
+
 } // namespace

@@ -204,3 +204,38 @@ TEST_F(HitTest, ClickableButtonPathsListsWhatATapWouldReach) {
 }
 
 } // namespace
+
+// A turned element catches taps on its turned rectangle: a wide bar turned a quarter about its
+// pivot stands upright, and so does a child placed along it; the corners of its unturned box do not.
+TEST(TurnedHitTest, TapsFollowTheTurnedRectangleOfAnElementAndItsChildren) {
+    ui_testing::UiWorld ui;
+    auto& bar = ui.AddButton("bar", RectSpec::Centered(0, 0, 400, 40));
+    ui.AddButton("tip", RectSpec::Centered(150, 0, 40, 40), &bar.gameObject());
+    bar.transform().localRotation = 90; // counter-clockwise: the bar's right end now points up
+    const struct {
+        Vec2 offset;
+        const char* reaches; // "" : nothing
+    } cases[] = {
+        {{0, 150}, "tip"},    // where the child went
+        {{0, -120}, "bar"},   // the bar's lower half
+        {{150, 0}, ""},       // where the child was before the turn
+        {{-120, 0}, ""},      // the bar's unturned left half
+    };
+    for (const auto& c : cases) {
+        ui.clicks.clear();
+        ui.Tap(kCentre + c.offset);
+        EXPECT_EQ(ui.clicks, c.reaches[0] ? std::vector<std::string>{c.reaches} : std::vector<std::string>{})
+            << c.offset.x << ", " << c.offset.y;
+    }
+    // Canvas mapping turns the same way, both ways.
+    const plat::RectTransform& rt = *bar.gameObject().GetComponent<plat::RectTransform>();
+    const Vec2 up = rt.LocalToCanvas({100, 0});
+    EXPECT_NEAR(up.x, kCentre.x, 1e-3f);
+    EXPECT_NEAR(up.y, kCentre.y + 100, 1e-3f);
+    const Vec2 back = rt.CanvasToLocal(up);
+    EXPECT_NEAR(back.x, 100, 1e-3f);
+    EXPECT_NEAR(back.y, 0, 1e-3f);
+    const plat::Rect box = rt.CanvasRect();
+    EXPECT_NEAR(box.width, 40, 1e-3f);
+    EXPECT_NEAR(box.height, 400, 1e-3f);
+}
