@@ -5,13 +5,6 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
-# The pictures: without node and npm the game still runs, on its own drawn looks.
-if command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1; then
-  node "$here/fetch_icons.js" "$here/../resources/icons.json" || echo "warning: icons: the icon sets were not fetched" >&2
-else
-  echo "warning: icons: node and npm are missing, so the icon sets were not fetched; the game draws its own looks" >&2
-fi
-
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -20,12 +13,26 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
   fonts-dejavu-core
 )
+# node and npm fetch the icon sets; a machine that has them from elsewhere keeps its own.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+
+fetch_icons() {
+  # The pictures: without node and npm the game still runs, on its own drawn looks.
+  if command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1; then
+    node "$here/fetch_icons.js" "$here/../resources/icons.json" || echo "warning: icons: the icon sets were not fetched" >&2
+  else
+    echo "warning: icons: node and npm are missing, so the icon sets were not fetched; the game draws its own looks" >&2
+  fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  fetch_icons
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing system packages. Install them with:" >&2
@@ -36,3 +43,4 @@ echo "Installing: ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq "${missing[@]}" >&2
+fetch_icons
