@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "match/camera_shake.hpp"
+#include "match/enemy.hpp"
 #include "match/match_content.hpp"
 #include "match/screen_ratio.hpp"
 #include "match_world.hpp"
@@ -14,6 +15,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/ui/sprite_renderer.hpp"
+#include "screens/form_tutorial.hpp"
 #include "tests/support/screen_classes.hpp"
 
 namespace match_test {
@@ -111,6 +113,40 @@ TEST(Spawners, EveryPositionStandsInsideTheViewOnEveryShape) {
             const plat::Vec3 at = m.spawner(p).transform().position();
             EXPECT_LT(std::abs(at.x), halfWidth - 0.5f) << c << " position " << p;
             EXPECT_LT(std::abs(at.y), halfHeight) << c << " position " << p;
+        }
+    }
+}
+
+// The tutorial's two hints over the intro enemy, wherever it stands: every part of them on screen.
+TEST(TutorialHints, StayInsideTheViewAtEveryFirstSpawnOnEveryShape) {
+    // Draws of the first-spawn weights (0..5 of 15) that pick positions 1 to 5.
+    const std::pair<double, int> draws[] = {{0.0, 1}, {0.1, 2}, {0.3, 3}, {0.5, 4}, {0.9, 5}};
+    for (const testing_support::ScreenClass& c : testing_support::kScreenClasses) {
+        for (const auto& [u, position] : draws) {
+            SCOPED_TRACE(testing::Message() << c << " position " << position);
+            MatchWorld m(c.width, c.height);
+            FormTutorial& tutorial = *m.scene().find<FormTutorial>();
+            tutorial.idTut = 6;
+            m.Script({u});
+            m.StartIntroAndWait();
+            ASSERT_EQ(m.gc().idrdTut, position);
+            tutorial.RenderItem();
+            m.Step();
+            Enemy* enemy = m.enemy(position);
+            ASSERT_NE(enemy, nullptr);
+            const plat::Vec3 eye = m.match.camera->transform().position();
+            const float halfWidth = SetAspectRatio::CAMERA_WIDTH / 2, halfHeight = SetAspectRatio::CAMERA_HEIGHT / 2;
+            for (size_t i = 0; i < 2; ++i) {
+                const plat::GameObject* hint = enemy->gameObject().Child(i);
+                ASSERT_TRUE(hint && hint->activeInHierarchy());
+                const plat::SpriteInfo sprite = plat::Sprites::Get(hint->GetComponent<plat::SpriteRenderer>()->sprite);
+                const plat::Vec3 at = hint->transform().position(), scale = hint->transform().lossyScale();
+                const float w = sprite.worldWidth() * std::abs(scale.x) / 2, h = sprite.worldHeight() * std::abs(scale.y) / 2;
+                EXPECT_GE(at.x - w, eye.x - halfWidth) << hint->name();
+                EXPECT_LE(at.x + w, eye.x + halfWidth) << hint->name();
+                EXPECT_GE(at.y - h, eye.y - halfHeight) << hint->name();
+                EXPECT_LE(at.y + h, eye.y + halfHeight) << hint->name() << " is cut off at the top";
+            }
         }
     }
 }
