@@ -6,6 +6,7 @@
 #include "match/enemy.hpp"
 #include "match/enemy_spawner.hpp"
 #include "match/gun_rules.hpp"
+#include "match/tutorial_hint.hpp"
 #include "match/match_effects.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/audio/audio_clip.hpp"
@@ -36,8 +37,8 @@ plat::GameObject& BuildEnemy(plat::Scene& scene, bool thief) {
     plat::GameObject& root = scene.CreateObject(thief ? "EnemyThief" : "Enemy");
     for (const char* hint : {"hint_hand", "hint_arrow"}) {
         plat::GameObject& h = scene.CreateObject(hint, &root);
-        h.transform().localPosition = {0, hint[5] == 'h' ? 1.0f : 1.6f, 0};
         h.AddComponent<plat::SpriteRenderer>().sprite = std::string("tut_") + (hint + 5);
+        h.AddComponent<TutorialHint>().above = {0, hint[5] == 'h' ? 1.0f : 1.6f, 0};
         h.SetActive(false);
     }
     plat::GameObject& body = scene.CreateObject("Figure", &root);

@@ -1,6 +1,8 @@
 #include "match/screen_ratio.hpp"
 
+#include <charconv>
 #include <cstdio>
+#include <system_error>
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -11,14 +13,16 @@ namespace {
 
 struct RatioClass {
     const char* text;
+    float ratio;
     int index;
     const char* logLine; // null: none
 };
 
 constexpr RatioClass kClasses[] = {
-    {"1.33", 1, "4:3"}, {"1.50", 2, "3:2"}, {"1.60", 3, "16:10"}, {"1.78", 4, "16:9"},
-    {"2.00", 5, nullptr}, {"2.05", 5, nullptr}, {"2.11", 5, nullptr},
+    {"1.33", 1.33f, 1, "4:3"},    {"1.50", 1.50f, 2, "3:2"},    {"1.60", 1.60f, 3, "16:10"}, {"1.78", 1.78f, 4, "16:9"},
+    {"2.00", 2.00f, 5, nullptr}, {"2.05", 2.05f, 5, nullptr}, {"2.11", 2.11f, 5, nullptr},
 };
+constexpr float kSixteenToNine = 1.78f;
 
 } // namespace
 
@@ -53,7 +57,16 @@ std::string SetAspectRatio::RatioText(float aspect) {
 int SetAspectRatio::ClassOf(const std::string& ratioText) {
     for (const auto& c : kClasses)
         if (ratioText == c.text) return c.index;
-    return 4;
+    // A screen narrower than 16:9 that is no class of its own is placed like the class just
+    // narrower than it (the narrowest for one narrower than all): the 16:9 positions would leave
+    // its narrower view. Every other ratio keeps the 16:9 placement, which its view holds.
+    float ratio = 0;
+    const char* end = ratioText.data() + ratioText.size();
+    if (std::from_chars(ratioText.data(), end, ratio).ec != std::errc{} || !(ratio > 0) || ratio >= kSixteenToNine) return 4;
+    int index = kClasses[0].index;
+    for (const auto& c : kClasses)
+        if (c.ratio <= ratio) index = c.index;
+    return index;
 }
 
 int SetAspectRatio::setWindowAspectRatio() {

@@ -3,7 +3,8 @@
 // world units. The spawners, the menu and the coin store move elements that the scene lays out
 // for 16:9 by this class:
 //   "1.33" -> 1 (4:3), "1.50" -> 2 (3:2), "1.60" -> 3 (16:10), "1.78" -> 4 (16:9),
-//   "2.00", "2.05", "2.11" -> 5, anything else -> 4.
+//   "2.00", "2.05", "2.11" -> 5; a ratio narrower than 16:9 between these -> the class just
+//   narrower than it, one narrower than 4:3 -> 1; anything else -> 4.
 #include <string>
 
 #include "platform/core/behaviour.hpp"

@@ -2,7 +2,8 @@
 // Sets how the canvas on its object scales to the screen, by the screen's ratio class, at
 // creation and again whenever the screen changes size (a resized window): the screen's aspect as the game compares it ("1.78", see SetAspectRatio::RatioText)
 // picks one of six width-or-height match weights for the canvas scaler of the same object; a ratio
-// outside the six leaves the scaler as the scene set it. It logs "Screen" and the ratio every time.
+// between two classes fits like the narrower of them, one beyond the classes like the nearest
+// (narrowest or widest) class. It logs "Screen" and the ratio every time.
 //
 // The weights keep the 1280 x 720 reference canvas whole on every class the game fits: screens
 // narrower than 16:9 match the width (the canvas grows taller), 16:9 and wider ones match the
@@ -35,6 +36,6 @@ public:
 
 private:
     int measuredWidth_ = 0, measuredHeight_ = 0;
-    // The weight for a ratio text; null for a ratio outside the six classes.
+    // The weight for a ratio text; null only for a text that is no ratio.
     const float* WeightFor(const std::string& ratioText) const;
 };

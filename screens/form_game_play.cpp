@@ -26,6 +26,7 @@ FormGamePlay& FormGamePlay::Build(plat::Scene& scene, plat::GameObject* parent) 
 
 namespace {
 constexpr plat::Color kMissCrossColor{1, 1, 1, 1}; // the colour of an empty miss mark
+constexpr float kTopBarWidth = 600;                // behind the title, the score and the pause button
 } // namespace
 
 FormGamePlay& BuildFormGamePlay(plat::Scene& scene, plat::GameObject& canvas) {
@@ -33,8 +34,10 @@ FormGamePlay& BuildFormGamePlay(plat::Scene& scene, plat::GameObject& canvas) {
     plat::GameObject& panel = RoadUi::MakeFormObject(scene, canvas, "FormGamePlay");
     FormGamePlay& hud = panel.AddComponent<FormGamePlay>();
 
-    // Top bar: miss marks on the left, title and score in the middle.
-    RoadUi::Picture(scene, &panel, "imgTopBar", {{0, 0}, {0, 96}, {0, 1}, {1, 1}, {0.5f, 1}}, "", {0, 0, 0, 0.2f});
+    // Top bar: miss marks on the left, title and score in the middle. The bar's plate stays in the
+    // middle, between the two top-row positions, so that no enemy standing there has its head in
+    // it on any screen shape (they come nearest the middle on 4:3).
+    RoadUi::Picture(scene, &panel, "imgTopBar", {{0, 0}, {kTopBarWidth, 96}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, "", {0, 0, 0, 0.2f});
     // The three miss marks: empty white tokens in a dark slot, turned red by the controller at
     // each miss. Their cross is white, so it shows only on a red (taken) mark.
     for (int i = 0; i < 3; ++i) {

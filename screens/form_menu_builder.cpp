@@ -165,7 +165,7 @@ void BuildColumns(plat::Scene& scene, plat::GameObject& form, FormMenu& menu, co
 }
 
 // The special-missions entry, on the bottom centre: right of the left column, and on 2:1 screens
-// (where the open moves it) between the preview and the right column.
+// (where the open moves it) between the preview and the right column, above the bosses' walk.
 void BuildSpecialEntry(plat::Scene& scene, plat::GameObject& form, FormMenu& menu) {
     plat::Ref<FormMenu> self = menu.ref<FormMenu>();
     plat::Button& special = RoadUi::ActionButton(

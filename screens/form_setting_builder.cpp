@@ -6,6 +6,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/mask.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
@@ -83,7 +84,10 @@ void BuildCredits(plat::Scene& scene, plat::GameObject& form, FormSetting& setti
     const plat::Ref<FormSetting> self = setting.ref<FormSetting>();
     plat::RectTransform& credits =
         SlidingPanel(scene, form, "pn_Credits", "CREDITS", RoadUi::Bind(self, [](FormSetting& f) { f.CloseCredits(); }));
-    plat::Text& text = RoadUi::Label(scene, &credits.gameObject(), "txtCredits", RectSpec::Centered(0, -Layout::kCreditsScroll / 2, 600, 360),
+    // The text rolls through a window between the title and BACK that clips it.
+    plat::GameObject& view = plat::ui::MakeRect(scene, &credits.gameObject(), "viewCredits", RectSpec::Centered(0, 5, 640, 330));
+    view.AddComponent<plat::RectMask2D>();
+    plat::Text& text = RoadUi::Label(scene, &view, "txtCredits", RectSpec::Centered(0, -Layout::kCreditsScroll / 2, 600, 360),
                                      kCredits + IconTable::CreditLines() + kCreditsEnd, 26);
     auto& scroll = text.gameObject().AddComponent<plat::TweenAnimation>();
     scroll.kind = plat::TweenAnimation::Kind::AnchorPos;

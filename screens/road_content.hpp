@@ -22,9 +22,11 @@ inline constexpr float kBossStartX = 229, kBossStartY = 8, kBossEndX = -305, kBo
 inline constexpr float kTutorialDelay = 0.5f; // menu open to the tutorial overlay
 inline constexpr float kPreviewRedress = 0.2f;
 inline const std::string kWatchVideoBoss = "WATCH A VIDEO\nTO TAKE DOWN THE BOSS";
-// The special-missions entry's centre from the menu's bottom centre; the open moves it on screen kinds 5 and 6.
+// The special-missions entry's centre from the menu's bottom centre; the open moves it on screen
+// kinds 5 and 6 to the other side of the preview, level with its home: lower, it would stand on
+// the bosses' walk and take their taps.
 inline constexpr float kSpecialEntryHomeX = -330, kSpecialEntryHomeY = 470;
-inline constexpr float kSpecialEntryX = 200, kSpecialEntryY = 238;
+inline constexpr float kSpecialEntryX = 330, kSpecialEntryY = 470;
 
 // Map selection.
 inline constexpr int kMapCount = 8;   // map ids 0..7

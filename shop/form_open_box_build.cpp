@@ -129,7 +129,8 @@ FormOpenBox& FormOpenBox::Build(plat::Scene& scene, plat::GameObject* parent) {
     // The opening panel covers the whole screen while a box opens; the box objects lie over it.
     plat::Image& panel = RoadUi::Picture(scene, &form, "pnOpenBox", RectSpec::Stretch(), "", {0, 0, 0, 0.8f});
     panel.raycastTarget = true;
-    plat::Text& count = RoadUi::Label(scene, &panel.gameObject(), "txt_Count", RectSpec::Centered(0, 280, 300, 70), "", 48, kGold);
+    // The tenfold counter stands above the reward popup (its panel's top edge is 280 above the middle).
+    plat::Text& count = RoadUi::Label(scene, &panel.gameObject(), "txt_Count", RectSpec::Centered(0, 318, 300, 64), "", 48, kGold);
     count.bold = true;
     count.gameObject().SetActive(false);
     panel.gameObject().SetActive(false);

@@ -1,5 +1,5 @@
 // The pack form's layout: a dimmed backdrop that blocks what lies beneath, the three tabs above
-// the panel, and on the panel the title, the figure of each pack, the contents (five pulsing
+// the panel and its close button on the panel's corner, and on the panel the title, the figure of each pack, the contents (five pulsing
 // cells, scaled per pack), and per pack its count-down, old price and buy button.
 #include "platform/core/game_object.hpp"
 #include "platform/ui/button.hpp"
@@ -23,6 +23,7 @@ constexpr plat::Color kPanel{0.16f, 0.2f, 0.3f, 1};
 constexpr plat::Color kCell{1, 1, 1, 1};
 constexpr plat::Color kOldPrice{0.75f, 0.75f, 0.75f, 1};
 const char* const kCellIcons[] = {"icon_gem", "icon_coin", "icon_box_normal", "", "icon_pack_costume"};
+constexpr float kTabsX = -100; // the tab row's centre
 
 } // namespace
 
@@ -38,12 +39,13 @@ FormPack& FormPack::Build(plat::Scene& scene, plat::GameObject* parent) {
         pack.lstSpriGiftFinal.push_back(entry.finalGiftSprite);
     }
 
-    // Tabs: child 0 the caption, child 1 the icon, child 2 the selection marker.
-    plat::GameObject& tabs = plat::ui::MakeRect(scene, &form, "Tabs", RectSpec::Centered(0, 300, 700, 60));
+    // Tabs: child 0 the caption, child 1 the icon, child 2 the selection marker. The row keeps left
+    // of the balances that the coin store beneath shows at its top right, and right of its BACK.
+    plat::GameObject& tabs = plat::ui::MakeRect(scene, &form, "Tabs", RectSpec::Centered(kTabsX, 300, 640, 60));
     pack.lst_ObjAnim.push_back(RoadUi::AddSlide(tabs, kTiming).ref<plat::SlideInOut>());
     for (int i = 0; i < kPacks; ++i) {
         plat::Button& tab = RoadUi::ActionButton(scene, &tabs, "tab" + std::to_string(i),
-                                                 RectSpec::Centered(-230.0f + 230.0f * static_cast<float>(i), 0, 210, 56),
+                                                 RectSpec::Centered(-210.0f + 210.0f * static_cast<float>(i), 0, 200, 56),
                                                  SC::kTabNames[static_cast<size_t>(i)], SC::kTabSpriteOff,
                                                  RoadUi::Bind(self, [i](FormPack& f) { f.SelectPack(i); }), 24);
         plat::GameObject& t = tab.gameObject();
@@ -56,7 +58,8 @@ FormPack& FormPack::Build(plat::Scene& scene, plat::GameObject* parent) {
         marker.SetActive(false);
         pack.tabSelect.push_back(t.ref());
     }
-    RoadUi::ActionButton(scene, &form, "btnClose", RectSpec::Centered(470, 300, 70, 64), "X", "btn_close", [] {
+    // The close button on the panel's top right corner, below the balances.
+    RoadUi::ActionButton(scene, &form, "btnClose", RectSpec::Centered(480, 220, 70, 64), "X", "btn_close", [] {
         if (GameManager* hub = GameManager::instance) hub->ClosePack();
     });
 

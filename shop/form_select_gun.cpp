@@ -280,6 +280,7 @@ void FormSelectGun::PutFrameOn(int gun) {
     frame->anchoredPosition = kFrameOnRow;
     frame->transform().localScale = {1.55f, 1.45f, 1};
     frame->gameObject().SetSiblingIndex(kFrameSibling);
+    ShopLayout::FitFrameToRow(*frame);
 }
 
 FormSelectGun& FormSelectGun::Build(plat::Scene& scene, plat::GameObject* parent) { return BuildFormSelectGun(scene, *parent); }

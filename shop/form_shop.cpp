@@ -23,6 +23,7 @@
 #include "services/cc_interface.hpp"
 #include "shop/item_shop.hpp"
 #include "shop/popup_buy_all.hpp"
+#include "shop/shop_layout.hpp"
 #include "shop/shop_sounds.hpp"
 
 using ItemCatalogue::IsCostumeOnlyPart;
@@ -356,6 +357,7 @@ void FormShop::PutFrameOn(ItemShop* row, bool fullCostumeTab) {
     frame->anchoredPosition = kFrameOnRow;
     frame->transform().localScale = fullCostumeTab ? kFrameScaleCostumes : kFrameScaleItems;
     frame->gameObject().SetSiblingIndex(kFrameSibling);
+    ShopLayout::FitFrameToRow(*frame);
 }
 
 // --- Selections ---
@@ -402,6 +404,7 @@ void FormShop::Select(C c, int item) {
             const plat::Vec3 scale = frame->transform().localScale;
             PutFrameOn(row, false);
             frame->transform().localScale = scale; // left as the last tab switch set it
+            ShopLayout::FitFrameToRow(*frame);
         }
     }
 }
@@ -437,6 +440,7 @@ void FormShop::SelectFullCostume(int costume) {
             const plat::Vec3 scale = frame->transform().localScale;
             PutFrameOn(row, true);
             frame->transform().localScale = scale;
+            ShopLayout::FitFrameToRow(*frame);
         }
     }
 }

@@ -58,12 +58,12 @@ plat::GameObject& OldAmount(plat::Scene& scene, plat::GameObject& card, plat::Te
     return group;
 }
 
-// A free-video card: its badge covers the button's face while the cool-down runs (the button
-// still takes the tap and asks for nothing meanwhile).
+// A free-video card: its opaque badge covers the button's face and caption while the cool-down
+// runs (the button still takes the tap and asks for nothing meanwhile).
 void VideoCard(plat::Scene& scene, plat::GameObject& page, const std::string& name, const std::string& icon, const SC::FreeVideo& video,
                VideoCooldown& cooldown, std::function<void()> action) {
     Card card = MakeCard(scene, page, 0, name, icon, video.caption, "btnVideo", "WATCH", std::move(action));
-    plat::Image& badge = RoadUi::Picture(scene, &card.button->gameObject(), "objTimeWatchVideo", RectSpec::Stretch(), "", {0.05f, 0.05f, 0.1f, 0.9f});
+    plat::Image& badge = RoadUi::Picture(scene, &card.button->gameObject(), "objTimeWatchVideo", RectSpec::Stretch(), "", {0.05f, 0.05f, 0.1f, 1});
     plat::Text& label = RoadUi::Label(scene, &badge.gameObject(), "txtTime", RectSpec::Stretch(), "0:00:00", 22);
     badge.gameObject().SetActive(false);
     cooldown.badge = badge.gameObject().ref();

@@ -1,11 +1,14 @@
 #include "shop/shop_layout.hpp"
 
+#include <cmath>
+
 #include "match/character_item.hpp"
 #include "platform/anim/skeleton_graphic.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/road_ui.hpp"
 #include "shop/item_catalogue.hpp"
@@ -56,6 +59,20 @@ plat::GameObject& SelectionFrame(plat::Scene& scene, plat::GameObject& parent) {
     return frame;
 }
 
+void FitFrameToRow(plat::RectTransform& frame) {
+    const plat::GameObject* row = frame.gameObject().parent();
+    const auto* rowRect = row ? row->GetComponent<plat::RectTransform>() : nullptr;
+    const plat::Vec3 scale = frame.transform().localScale;
+    if (!rowRect || scale.x == 0 || scale.y == 0) return;
+    const plat::Vec2 rowSize = rowRect->size();
+    if (rowSize.x <= 0 || rowSize.y <= 0) return;
+    // The frame's anchors meet at the row's centre, so its size is its sizeDelta; its pivot takes
+    // up the offset the frame is placed at, so that the scaled frame lies exactly on the row.
+    const plat::Vec2 offset = frame.anchoredPosition;
+    frame.sizeDelta = {rowSize.x / std::abs(scale.x), rowSize.y / std::abs(scale.y)};
+    frame.pivot = {0.5f + offset.x / rowSize.x, 0.5f + offset.y / rowSize.y};
+}
+
 CharacterItem& Preview(plat::Scene& scene, plat::GameObject& form) {
     plat::GameObject& preview = plat::ui::MakeRect(scene, &form, "charItem", {{222, 190}, {10, 10}, {0, 0}, {0, 0}, {0.5f, 0}});
     preview.AddComponent<plat::SkeletonGraphic>(CharacterItem::kFigureName).scale = 1.4f;
@@ -65,8 +82,9 @@ CharacterItem& Preview(plat::Scene& scene, plat::GameObject& form) {
 plat::Button& VideoCoinButton(plat::Scene& scene, plat::GameObject& form, VideoCooldown& cooldown, std::function<void()> action) {
     plat::Button& button = RoadUi::ActionButton(scene, &form, "btnVideoCoin", kLeftButton1, "FREE COINS", "btn_video",
                                                 std::move(action), 22);
+    // Opaque: the button's caption beneath must not show through the count-down.
     plat::Image& badge = RoadUi::Picture(scene, &button.gameObject(), "objTimeWatchVideo", RectSpec::Stretch(), "",
-                                         {0.05f, 0.05f, 0.1f, 0.85f});
+                                         {0.05f, 0.05f, 0.1f, 1});
     plat::Text& label = RoadUi::Label(scene, &badge.gameObject(), "txt_TimeCoin", RectSpec::Stretch(), "00:00", 26);
     badge.gameObject().SetActive(false);
     cooldown.badge = badge.gameObject().ref();

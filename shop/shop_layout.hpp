@@ -40,6 +40,8 @@ TopBar BuildTopBar(plat::Scene& scene, plat::GameObject& form, const std::string
 plat::Button& TabButton(plat::Scene& scene, plat::GameObject& tabs, int tab, std::function<void()> action);
 // The frame put on the selected row (hidden until then; it catches no input).
 plat::GameObject& SelectionFrame(plat::Scene& scene, plat::GameObject& parent);
+// Sizes the frame, at the scale and offset it has on its row, to lie exactly on the whole row.
+void FitFrameToRow(plat::RectTransform& frame);
 // The dressed preview figure on the left.
 CharacterItem& Preview(plat::Scene& scene, plat::GameObject& form);
 // The free-coins video button (kLeftButton1) with its cool-down badge, bound into `cooldown`.

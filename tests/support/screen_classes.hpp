@@ -1,5 +1,6 @@
 #pragma once
-// The screen shapes the game fits, one phone-like size each, for tests that run on every class.
+// The screen shapes the game fits, one phone-like size each, for tests that run on every class,
+// then three common shapes beyond them (5:4, 20:9, 21:9), which fit like the nearest class.
 // The ratio text and the class are what the game's screen-ratio fitting makes of the size; 19.5:9
 // measures "2.17", which the playfield fitting files under 16:9 and the canvas fitting does not.
 #include <ostream>
@@ -23,6 +24,8 @@ inline constexpr ScreenClass kScreenClasses[] = {
     {"4:3", "4x3", 1024, 768, "1.33", 1},       {"3:2", "3x2", 1080, 720, "1.50", 2},
     {"16:10", "16x10", 1280, 800, "1.60", 3},   {"16:9", "16x9", 1280, 720, "1.78", 4},
     {"2:1", "2x1", 1440, 720, "2.00", 5},       {"19.5:9", "19_5x9", 2340, 1080, "2.17", 4},
+    {"5:4", "5x4", 1280, 1024, "1.25", 1},      {"20:9", "20x9", 2400, 1080, "2.22", 4},
+    {"21:9", "21x9", 2520, 1080, "2.33", 4},
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ScreenClass& c) {

@@ -1,8 +1,11 @@
 // Screen-ratio classes, the camera view's size, the spawners' placement per class, the position
 // buttons over the positions, and the background fitting with its debug shake.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "match/camera_shake.hpp"
+#include "match/enemy.hpp"
 #include "match/match_content.hpp"
 #include "match/screen_ratio.hpp"
 #include "match_world.hpp"
@@ -12,6 +15,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/ui/sprite_renderer.hpp"
+#include "screens/form_tutorial.hpp"
 #include "tests/support/screen_classes.hpp"
 
 namespace match_test {
@@ -26,7 +30,12 @@ TEST(ScreenRatio, ClassesByTheRatioText) {
     const Case cases[] = {
         {1280, 720, "1.78", 4},  {1600, 1200, "1.33", 1}, {1500, 1000, "1.50", 2}, {1600, 1000, "1.60", 3},
         {1800, 900, "2.00", 5},  {1850, 900, "2.06", 4},  {1950, 900, "2.17", 4},  {2050, 1000, "2.05", 5},
-        {2110, 1000, "2.11", 5}, {1000, 1000, "1.00", 4},
+        {2110, 1000, "2.11", 5},
+        // Narrower than 16:9 between the classes: the narrower class; narrower than 4:3: 4:3.
+        {1400, 1000, "1.40", 1}, {1550, 1000, "1.55", 2}, {1700, 1000, "1.70", 3}, {1280, 1024, "1.25", 1},
+        {1000, 1000, "1.00", 1}, {1000, 1600, "0.62", 1},
+        // Wider than 16:9 and no class: the 16:9 placement, which their wider view holds.
+        {1900, 1000, "1.90", 4}, {2400, 1080, "2.22", 4}, {3200, 1000, "3.20", 4},
     };
     for (const Case& c : cases) {
         MatchWorld m(c.width, c.height);
@@ -93,6 +102,52 @@ TEST(Spawners, FourToThreeAndThreeToTwoMoveThemToo) {
         const float halfWidth = 5.f * static_cast<float>(w) / static_cast<float>(h);
         EXPECT_NEAR(m.spawner(4).transform().position().x, halfWidth - 1.446445f, 1e-4) << w << "x" << h;
         EXPECT_NEAR(m.spawner(2).transform().position().y, -5 + 1.23f, 1e-4) << w << "x" << h;
+    }
+}
+
+TEST(Spawners, EveryPositionStandsInsideTheViewOnEveryShape) {
+    for (const testing_support::ScreenClass& c : testing_support::kScreenClasses) {
+        MatchWorld m(c.width, c.height);
+        const float halfWidth = SetAspectRatio::CAMERA_WIDTH / 2, halfHeight = SetAspectRatio::CAMERA_HEIGHT / 2;
+        for (int p = 0; p < 6; ++p) {
+            const plat::Vec3 at = m.spawner(p).transform().position();
+            EXPECT_LT(std::abs(at.x), halfWidth - 0.5f) << c << " position " << p;
+            EXPECT_LT(std::abs(at.y), halfHeight) << c << " position " << p;
+        }
+    }
+}
+
+// The tutorial's two hints over the intro enemy, wherever it stands: every part of them on screen.
+TEST(TutorialHints, StayInsideTheViewAtEveryFirstSpawnOnEveryShape) {
+    // Draws of the first-spawn weights (0..5 of 15) that pick positions 1 to 5.
+    const std::pair<double, int> draws[] = {{0.0, 1}, {0.1, 2}, {0.3, 3}, {0.5, 4}, {0.9, 5}};
+    for (const testing_support::ScreenClass& c : testing_support::kScreenClasses) {
+        for (const auto& [u, position] : draws) {
+            SCOPED_TRACE(testing::Message() << c << " position " << position);
+            MatchWorld m(c.width, c.height);
+            FormTutorial& tutorial = *m.scene().find<FormTutorial>();
+            tutorial.idTut = 6;
+            m.Script({u});
+            m.StartIntroAndWait();
+            ASSERT_EQ(m.gc().idrdTut, position);
+            tutorial.RenderItem();
+            m.Step();
+            Enemy* enemy = m.enemy(position);
+            ASSERT_NE(enemy, nullptr);
+            const plat::Vec3 eye = m.match.camera->transform().position();
+            const float halfWidth = SetAspectRatio::CAMERA_WIDTH / 2, halfHeight = SetAspectRatio::CAMERA_HEIGHT / 2;
+            for (size_t i = 0; i < 2; ++i) {
+                const plat::GameObject* hint = enemy->gameObject().Child(i);
+                ASSERT_TRUE(hint && hint->activeInHierarchy());
+                const plat::SpriteInfo sprite = plat::Sprites::Get(hint->GetComponent<plat::SpriteRenderer>()->sprite);
+                const plat::Vec3 at = hint->transform().position(), scale = hint->transform().lossyScale();
+                const float w = sprite.worldWidth() * std::abs(scale.x) / 2, h = sprite.worldHeight() * std::abs(scale.y) / 2;
+                EXPECT_GE(at.x - w, eye.x - halfWidth) << hint->name();
+                EXPECT_LE(at.x + w, eye.x + halfWidth) << hint->name();
+                EXPECT_GE(at.y - h, eye.y - halfHeight) << hint->name();
+                EXPECT_LE(at.y + h, eye.y + halfHeight) << hint->name() << " is cut off at the top";
+            }
+        }
     }
 }
 

@@ -29,12 +29,14 @@ struct GameCanvasCase {
     plat::Vec2 size; // the canvas in canvas units
 };
 
-TEST(GameCanvasWeights, HeightOnSixteenByNineAndWiderWidthBelowTheSceneSettingOutside) {
+TEST(GameCanvasWeights, HeightOnSixteenByNineAndWiderWidthBelowItBeyondTheClassesToo) {
     const GameCanvasCase cases[] = {
         {1920, 1080, "1.78", 1, {1280, 720}},
         {2340, 1080, "2.17", 1, {1560, 720}},
-        {2400, 1080, "2.22", 0.5f, {1431.1f, 644.0f}}, // the scene's 0.5 stays: 2400 and 1080 over sqrt(1.875 x 1.5)
+        {2400, 1080, "2.22", 1, {1600, 720}}, // wider than the classes: as the widest
         {1024, 768, "1.33", 0, {1280, 960}},
+        {1280, 1024, "1.25", 0, {1280, 1024}}, // narrower than the classes: as the narrowest
+        {1700, 1000, "1.70", 0, {1280, 752.9f}}, // between 16:10 and 16:9: as 16:10
     };
     for (const GameCanvasCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

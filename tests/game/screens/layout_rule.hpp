@@ -1,8 +1,8 @@
 #pragma once
 // The layout rule of a screen as it is shown now: no two of its active buttons overlap, and every
-// text it shows lies inside its canvas (whatever size the screen gives the canvas). What a mask (a
-// scroll list's viewport) clips away is not shown: only the part inside every masking ancestor
-// counts, and an element wholly outside one is not checked.
+// text it shows lies inside its canvas (whatever size the screen gives the canvas) and inside the
+// panel it is shown on. What a mask (a scroll list's viewport) clips away is not shown: only the
+// part inside every masking ancestor counts, and an element wholly outside one is not checked.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/mask.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
@@ -40,6 +41,17 @@ inline std::optional<plat::Rect> ShownRect(const plat::GameObject& o) {
         shown = plat::Rect::MinMax(lo, hi);
     }
     return shown;
+}
+
+// The panel a text is shown on: its nearest ancestor below the screen's root that draws a
+// picture and is no button (a button's caption may stand beside it); none when the text lies on
+// the screen itself.
+inline const plat::GameObject* PanelOf(const plat::GameObject& text, const plat::GameObject& root) {
+    for (const plat::GameObject* up = text.parent(); up && up != &root; up = up->parent()) {
+        if (up->GetComponent<plat::Button>()) continue;
+        if (const auto* image = up->GetComponent<plat::Image>(); image && image->enabled() && image->color.a > 0) return up;
+    }
+    return nullptr;
 }
 
 inline bool Overlap(const plat::Rect& a, const plat::Rect& b) {
@@ -80,6 +92,12 @@ inline void ExpectLayoutRule(plat::GameObject& root) {
         const plat::Rect r = *shown;
         EXPECT_TRUE(Inside(r, canvasSize)) << t->gameObject().Path() << " at (" << r.x << ", " << r.y << ", " << r.width << " x "
                                            << r.height << ") on a canvas of " << canvasSize.x << " x " << canvasSize.y;
+        if (const plat::GameObject* panel = PanelOf(t->gameObject(), root)) {
+            const plat::Rect p = CanvasRectOf(*panel);
+            EXPECT_TRUE(r.xMin() >= p.xMin() - kLayoutSlack && r.yMin() >= p.yMin() - kLayoutSlack && r.xMax() <= p.xMax() + kLayoutSlack &&
+                        r.yMax() <= p.yMax() + kLayoutSlack)
+                << t->gameObject().Path() << " reaches out of its panel " << panel->Path();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // the sale badge, the special-missions entry, the title's handler, and the buttons to every screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "platform/render/display.hpp"
 #include "platform/render/scene_renderer.hpp"
 #include "tests/game/screens/game_world.hpp"
+#include "screens/road_content.hpp"
 #include "tests/game/screens/road_world.hpp"
 #include "tests/support/screen_classes.hpp"
 
@@ -350,16 +352,27 @@ TEST(MenuButtons, TheSpecialMissionsEntryOpensTheirTab) {
     EXPECT_FALSE(Shown(missions.scrollView_Achie));
 }
 
-TEST(MenuButtons, OnTwoToOneScreensTheSpecialMissionsEntryMovesClearOfTheLeftColumn) {
+TEST(MenuButtons, OnTwoToOneScreensTheSpecialMissionsEntryMovesClearOfTheColumnsAndTheBossesWalk) {
     for (const testing_support::ScreenClass& c : testing_support::kScreenClasses) {
         SCOPED_TRACE(c.name);
         testing_support::ScreenOfClass screen(c);
         RoadWorld w([] { StoreTutorialStep(10); });
         w.StartUp();
-        const plat::Vec2 at = w.Get<FormMenu>().objSpecialMission->GetComponent<plat::RectTransform>()->anchoredPosition;
+        FormMenu& menu = w.Get<FormMenu>();
+        plat::RectTransform& entry = *menu.objSpecialMission->GetComponent<plat::RectTransform>();
+        const plat::Vec2 at = entry.anchoredPosition;
         const bool moved = std::string(c.name) == "2:1";
-        EXPECT_FLOAT_EQ(at.x, moved ? 200 : -330);
-        EXPECT_FLOAT_EQ(at.y, moved ? 238 : 470);
+        EXPECT_FLOAT_EQ(at.x, moved ? 330 : -330);
+        EXPECT_FLOAT_EQ(at.y, 470);
+        // A boss walking in from its start to its end never passes under the entry.
+        plat::RectTransform& boss = *menu.objBoss[0];
+        for (const float x : {RoadContent::kBossStartX, (RoadContent::kBossStartX + RoadContent::kBossEndX) / 2, RoadContent::kBossEndX}) {
+            boss.anchoredPosition = {x, RoadContent::kBossStartY};
+            const plat::Rect b = boss.CanvasRect(), e = entry.CanvasRect();
+            const float w_ = std::min(b.xMax(), e.xMax()) - std::max(b.xMin(), e.xMin());
+            const float h_ = std::min(b.yMax(), e.yMax()) - std::max(b.yMin(), e.yMin());
+            EXPECT_FALSE(w_ > 0 && h_ > 0) << "the entry covers a boss at x " << x;
+        }
         for (const char* path : {"Canvas/FormMenu/btnSpecialMission", "Canvas/FormMenu/ColumnLeft/btnDaily",
                                  "Canvas/FormMenu/ColumnLeft/btnMission", "Canvas/FormMenu/ColumnLeft/btnLuckyWheel",
                                  "Canvas/FormMenu/ColumnLeft/btnFreeCoin", "Canvas/FormMenu/btnPlay"})

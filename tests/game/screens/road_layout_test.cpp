@@ -1,9 +1,19 @@
 // Layout of the road's screens in the states the one-screen-at-a-time check does not reach, on
-// every screen class: the HUD during play (its pause button beside the six position buttons) and
-// the result screen with the double-coins offer, then with the certificate.
+// every screen class: the HUD during play (its pause button beside the six position buttons, and
+// all it draws clear of the enemies standing at the positions) and the result screen with the
+// double-coins offer, then with the certificate.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "match/match_content.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/ui/camera.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
 #include "screens/form_game_over.hpp"
 #include "screens/form_game_play.hpp"
 #include "screens/form_menu.hpp"
@@ -38,6 +48,49 @@ TEST_P(RoadLayout, TheHudDuringPlayKeepsThePauseButtonClearOfThePositionButtons)
     w.Advance(0.5);
     ASSERT_TRUE(w.Get<FormGamePlay>().obj_Start->activeSelf());
     ExpectLayoutRule(w.Get<FormGamePlay>().gameObject());
+}
+
+// An enemy standing at a position as the camera shows it: its figure's middle is the position,
+// its height twice the half height, and its gun arm as wide to either side.
+plat::Rect EnemyOnCanvas(const plat::Camera& camera, const plat::Canvas& canvas, plat::Vec3 position) {
+    const float half = MatchContent::kEnemyHalfHeight;
+    const plat::Vec2 lo = plat::WorldToCanvas(camera, canvas, position + plat::Vec3{-half, -half, 0});
+    const plat::Vec2 hi = plat::WorldToCanvas(camera, canvas, position + plat::Vec3{half, half, 0});
+    return plat::Rect::MinMax(lo, hi);
+}
+
+TEST_P(RoadLayout, TheHudStandsClearOfTheEnemiesAtEveryPosition) {
+    w.Get<FormMenu>().Close();
+    w.gc().StartIntro();
+    w.Advance(1.3);
+    const int p = w.StandingEnemy();
+    ASSERT_GE(p, 0);
+    w.gc().OnClickBtnTarget(p);
+    w.Advance(0.5);
+    FormGamePlay& hud = w.Get<FormGamePlay>();
+    ASSERT_TRUE(hud.obj_Start->activeSelf());
+    const plat::Camera* camera = plat::Camera::main();
+    const plat::Canvas* canvas = hud.gameObject().GetComponent<plat::RectTransform>()->canvas();
+    ASSERT_TRUE(camera && canvas);
+    // What the HUD draws: its pictures and texts, not the position buttons' tap areas over the field
+    // nor the texts that pop up at the enemies.
+    std::vector<plat::GameObject*> drawn;
+    std::vector<plat::Graphic*> graphics;
+    hud.gameObject().GetComponentsInChildren<plat::Graphic>(graphics);
+    for (plat::Graphic* g : graphics) {
+        const std::string path = g->gameObject().Path();
+        if (!g->isActiveAndEnabled() || path.find("/Targets/") != std::string::npos || path.find("/TextLayer") != std::string::npos)
+            continue;
+        if (const auto* text = dynamic_cast<const plat::Text*>(g); text && text->text.empty()) continue;
+        if (g->color.a <= 0) continue;
+        drawn.push_back(&g->gameObject());
+    }
+    ASSERT_FALSE(drawn.empty());
+    for (int position = 0; position < 6; ++position) {
+        const plat::Rect enemy = EnemyOnCanvas(*camera, *canvas, w.gc().lstPos[static_cast<size_t>(position)]->transform().position());
+        for (plat::GameObject* o : drawn)
+            EXPECT_FALSE(screens_test::Overlap(screens_test::CanvasRectOf(*o), enemy)) << o->Path() << " over position " << position;
+    }
 }
 
 TEST_P(RoadLayout, TheResultScreenWithTheOfferAndWithTheCertificate) {

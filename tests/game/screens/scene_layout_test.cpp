@@ -121,6 +121,38 @@ TEST_P(SceneLayout, TheLuckyWheelBlocksTheMenuBeneathAndKeepsItsOwnButtonsReacha
         EXPECT_TRUE(game.Reachable(std::string("Canvas/FormLuckyWheel/") + button)) << button;
 }
 
+TEST_P(SceneLayout, TheCreditsRollInsideTheirPanelClearOfItsTitleAndBack) {
+    GameManager& hub = game.hub();
+    hub.formSetting->Open();
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Click("Canvas/FormSetting/obj_MainPopup/btnCredits"));
+    game.Advance(0.8);
+    plat::GameObject* panel = game.scene().FindPath("Canvas/FormSetting/pn_Credits");
+    ASSERT_NE(panel, nullptr);
+    plat::GameObject* title = panel->ChildByName("txtTitle");
+    plat::GameObject* back = panel->ChildByName("btnClose");
+    plat::Text* credits = nullptr;
+    std::vector<plat::Text*> texts;
+    panel->GetComponentsInChildren<plat::Text>(texts, true);
+    for (plat::Text* t : texts)
+        if (t->gameObject().name() == "txtCredits") credits = t;
+    ASSERT_TRUE(title && back && credits);
+    const plat::Rect panelRect = CanvasRectOf(*panel);
+    int shown = 0;
+    for (int second = 0; second < 13; ++second, game.Advance(1)) {
+        SCOPED_TRACE(second);
+        const std::optional<plat::Rect> r = ShownRect(credits->gameObject());
+        if (!r) continue;
+        ++shown;
+        EXPECT_TRUE(r->xMin() >= panelRect.xMin() && r->xMax() <= panelRect.xMax() && r->yMin() >= panelRect.yMin() &&
+                    r->yMax() <= panelRect.yMax())
+            << "the credits stay inside their panel";
+        EXPECT_FALSE(Overlap(*r, CanvasRectOf(*back))) << "the credits run behind BACK";
+        EXPECT_FALSE(Overlap(*r, CanvasRectOf(*title))) << "the credits run over the title";
+    }
+    EXPECT_GE(shown, 8) << "the credits show for most of their roll";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryScreen, SceneLayout, testing::ValuesIn(testing_support::kScreenClasses),
                          testing_support::ScreenClassName);
 

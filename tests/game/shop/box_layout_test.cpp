@@ -1,9 +1,16 @@
 // The box screen and its reward popup keep the layout rule on every screen class, as they look
 // in use: both tabs with their free buttons, a box opening with its reward and counter, and the
-// reward popup with ten rows, two of them with their equip buttons.
+// reward popup with ten rows, two of them with their equip buttons; the tenfold counter above the
+// popup while its rows come in.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/config_manager.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/open_box_control.hpp"
 #include "shop/popup_gift_box.hpp"
@@ -49,6 +56,24 @@ TEST_P(BoxLayout, TheRewardPopupWithTenRowsKeepsItsButtonsApartAndTextsOnTheCanv
     PopupGiftBox* popup = game.scene().find<PopupGiftBox>();
     ASSERT_TRUE(popup && popup->isOpened);
     screens_test::ExpectLayoutRule(popup->gameObject());
+}
+
+TEST_P(BoxLayout, TheTenfoldCounterStandsClearOfTheRewardPopupWhileTheRowsComeIn) {
+    std::vector<double> script;
+    for (int n = 0; n < 10; ++n) script.insert(script.end(), {0, 150, 1});
+    plat::Random::Script(script);
+    boxes().OpenNormalBox(2);
+    game.Advance(kStartSeconds + boxes().lstObjBoxs[kNormalTen]->timeToOpen + kOpenSeconds + 3 * kRowSeconds);
+    PopupGiftBox* popup = game.scene().find<PopupGiftBox>();
+    ASSERT_TRUE(popup && popup->isOpened);
+    plat::Text* counter = boxes().lstObjBoxs[kNormalTen]->txt_Count.get();
+    ASSERT_TRUE(counter && counter->isActiveAndEnabled());
+    ASSERT_NE(counter->text.find("/10"), std::string::npos);
+    const plat::Rect shown = screens_test::CanvasRectOf(counter->gameObject());
+    const plat::GameObject* panel = popup->gameObject().ChildByName("panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(screens_test::Overlap(shown, screens_test::CanvasRectOf(*panel))) << "the counter sits behind the popup's edge";
+    EXPECT_TRUE(screens_test::Inside(shown, popup->gameObject().GetComponent<plat::RectTransform>()->canvas()->size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, BoxLayout, testing::ValuesIn(testing_support::kScreenClasses), testing_support::ScreenClassName);
