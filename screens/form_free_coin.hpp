@@ -56,6 +56,7 @@ public:
 
     void Open() override;
     void Close() override;
+    bool OverTheScreenBeneath() const override { return isShowInGame; }
     void Update() override;
     void OnApplicationPause(bool paused) override;
 

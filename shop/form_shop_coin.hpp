@@ -61,6 +61,7 @@ public:
 
     void Open() override;
     void Close() override;
+    bool OverTheScreenBeneath() const override { return isShowBgShop; }
     void Update() override;
     void OnApplicationPause(bool paused) override;
 

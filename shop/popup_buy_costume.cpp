@@ -27,6 +27,16 @@ template <class T> void Show(const plat::Ref<T>& ref, bool shown) {
     if (T* t = ref.get()) t->gameObject().SetActive(shown);
 }
 template <class T> bool Shown(const plat::Ref<T>& ref) { return ref && ref->gameObject().activeSelf(); }
+
+// Runs on the hub: the missions screen opens once the shop screens have faded out, then shows
+// its special missions (its opening selects the achievements, so the tab comes after it).
+plat::Routine OpenSpecialMissions(float wait, plat::Ref<GameManager> hub) {
+    co_await plat::Wait(wait);
+    GameManager* h = hub.get();
+    if (!h) co_return;
+    h->OpenFormById(kFormMission);
+    if (FormMission* missions = Screens::Find<FormMission>(h->scene())) missions->SelectTab(kSpecialMissionsTab);
+}
 } // namespace
 
 
@@ -132,8 +142,7 @@ void PopupBuyCostume::OnClickOpenMission() {
     RoadUi::PlayClick();
     GameManager* hub = Screens::Hub(scene());
     const float wait = CloseShopScreens();
-    if (hub) hub->IEDelayStart(wait, kFormMission);
-    if (FormMission* missions = Screens::Find<FormMission>(scene())) missions->SelectTab(kSpecialMissionsTab);
+    if (hub) hub->StartCoroutine(OpenSpecialMissions(wait, hub->ref<GameManager>()));
     Close();
 }
 
