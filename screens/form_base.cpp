@@ -56,6 +56,15 @@ void FormBase::TakePlace() {
 
 void FormBase::Open() {
     if (isOpened) return;
+    OnOpen();
+}
+
+void FormBase::Close() {
+    if (!isOpened) return;
+    OnClose();
+}
+
+void FormBase::OnOpen() {
     TakePlace();
     Record("Open");
     openNumber_ = ++openCounter_;
@@ -73,7 +82,7 @@ void FormBase::Open() {
     isOpened = true;
 }
 
-void FormBase::Close() {
+void FormBase::OnClose() {
     Record("Close");
     plat::CanvasGroup& group = Group();
     group.blocksRaycasts = false;

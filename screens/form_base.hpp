@@ -3,8 +3,8 @@
 // a full-screen form that fades in and out through its canvas group and slides its decorated
 // elements in and out with it.
 //
-// Opening a form that is already open changes nothing (a derived Open with set-up of its own
-// starts with the same check). Open: input off, elements slide in, the object shows, alpha 0 -> 1
+// Opening a form that is already open changes nothing, and closing one that is closed neither:
+// Open and Close hold that check and call the form's own step (OnOpen, OnClose). Open: input off, elements slide in, the object shows, alpha 0 -> 1
 // over 0.3 s (linear) and input back on when that ends; `isOpened` is true at once. Close: input off, elements slide out,
 // alpha -> 0 over `timeMoveOut` (linear), then OnFinishClosing hides the object; `isOpened` is
 // false at once, so a closing form is still drawn (and its routines run) for `timeMoveOut`.
@@ -70,8 +70,12 @@ public:
     ScreenBack back = ScreenBack::None;  // from the screen table
     plat::Ref<FormBase> cameFrom;        // noted at each full-screen opening (null: none)
 
-    virtual void Open();
-    virtual void Close();
+    // Opens the form unless it is open already (then nothing changes): the form's own opening
+    // step, OnOpen, which ends in the base's.
+    void Open();
+    // Closes the form unless it is closed already: the form's own closing step, OnClose, which
+    // ends in the base's.
+    void Close();
     // Writes the store's coin balance, in money format, into `txtCoin`.
     virtual void GetCoins(plat::Text& txtCoin);
     // End of the close fade: hides the form when its alpha reached 0.
@@ -93,6 +97,9 @@ public:
     int CountCalls(const std::string& call) const;
 
 protected:
+    // The opening and closing steps; a form's own end by calling the base's.
+    virtual void OnOpen();
+    virtual void OnClose();
     void Record(std::string call) { calls.push_back(std::move(call)); }
 
 private:

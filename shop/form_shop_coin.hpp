@@ -59,8 +59,8 @@ public:
 
     FormShopCoin();
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     bool OverTheScreenBeneath() const override { return isShowBgShop; }
     void Update() override;
     void OnApplicationPause(bool paused) override;

@@ -40,14 +40,14 @@ plat::Routine OpenSpecialMissions(float wait, plat::Ref<GameManager> hub) {
 } // namespace
 
 
-void PopupBuyCostume::Open() {
+void PopupBuyCostume::OnOpen() {
     ItemShop* row = itemShop.get();
     if (row) {
         if (plat::Image* icon = imgItem.get())
             if (const plat::Image* rowIcon = row->Icon()) icon->sprite = rowIcon->sprite;
         if (plat::Text* cost = txtCost.get()) cost->text = row->txt_Price ? row->txt_Price->text : "";
     }
-    FormBase::Open();
+    FormBase::OnOpen();
     Show(btnCancel, true);
     Show(btnTry, false);
     const bool gunRow = row && row->idItem == kGunItemKind;
@@ -89,11 +89,11 @@ void PopupBuyCostume::ShowRow(ItemShop* row, plat::Button* buyButton) {
     Open();
 }
 
-void PopupBuyCostume::Close() {
+void PopupBuyCostume::OnClose() {
     for (const auto* button : {&btnBuyInShop, &btnBuyInSelectGun, &btnPack, &btnOpenMission, &btOpenBox, &btnX})
         Show(*button, false);
     Show(imgCostCoin, true);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void PopupBuyCostume::OnClickBuy() {
