@@ -10,6 +10,7 @@
 #include "core/utils.hpp"
 #include "match/game_controller.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/bus.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
@@ -67,7 +68,12 @@ template <class T> void OpenForm(const plat::Ref<T>& form) {
 
 GameManager::GameManager() = default;
 
-void GameManager::Awake() { BindStatic(instance); }
+void GameManager::Awake() {
+    BindStatic(instance);
+    // The balance labels follow the store's announcements.
+    scene().bus().Subscribe(*this, ConfigManager::kCoinChanged, [this] { SetCoinAllText(); });
+    scene().bus().Subscribe(*this, ConfigManager::kGemChanged, [this] { SetGemAllText(); });
+}
 
 void GameManager::Start() {
     using Keys = GameConstaint::KeyDataGame;

@@ -1,7 +1,8 @@
 #pragma once
 // The screen hub: knows every form and shared popup, runs the start-up sequence behind the
 // loading cover, opens forms by form id after a delay, carries the menu's navigation buttons and
-// the back buttons, asks for interstitials and relabels every coin and gem label.
+// the back buttons, asks for interstitials and relabels every coin and gem label when the store
+// announces a balance change on the scene's bus.
 //
 // Forms are switched by closing the current one and opening the next after the closing form's
 // `timeMoveOut`, so only one full-screen form fades at a time. What each form is (full-screen,
