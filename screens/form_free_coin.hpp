@@ -56,7 +56,7 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
-    bool OverTheScreenBeneath() const override { return isShowInGame; }
+    bool OverTheScreenBeneath() const override { return isShowInGame; } // the in-game variant
     void Update() override;
     void OnApplicationPause(bool paused) override;
 

@@ -13,7 +13,6 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/click_path.hpp"
 #include "screens/form_base.hpp"
-#include "screens/popup_base.hpp"
 #include "screens/screen_lookup.hpp"
 #include "tests/game/ads_seen.hpp"
 #include "tests/game/screens/game_world.hpp"
