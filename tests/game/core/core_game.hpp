@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scene.hpp"
+#include "app/scene_hubs.hpp"
 #include "core/achievement.hpp"
 #include "core/config_manager.hpp"
 #include "core/daily_reward.hpp"
