@@ -28,6 +28,7 @@
 #include "platform/ui/ui_builders.hpp"
 #include "screens/backup_old_data.hpp"
 #include "screens/fix_resolution_canvas.hpp"
+#include "screens/grant_handlers.hpp"
 #include "screens/form_coundown_return_game.hpp"
 #include "screens/form_daily_reward.hpp"
 #include "screens/form_download.hpp"
@@ -244,7 +245,7 @@ SceneHubs BuildHubs(plat::Scene& scene) {
     AchievementData& achievements = Make<AchievementData>(scene, "AchievementData", &data);
     Make<DailyrewardData>(scene, "DailyrewardData", &data);
     Make<SpecialMissionData>(scene, "SpecialMissionData", &data);
-    out.store->gameManager = Handle(*out.hub);
+    RegisterGrantHandlers(*out.store, *out.hub);
     out.store->achieData = Handle(achievements);
     return out;
 }

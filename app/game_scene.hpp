@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/scene_hubs.hpp"
 #include "app/screen_table.hpp"
 #include "match/match_scene.hpp"
 #include "platform/net/json.hpp"
@@ -33,15 +34,6 @@ class GameController;
 class GameManager;
 
 namespace app {
-
-// The objects of the game-state part of the scene, which every scene of the game holds.
-struct SceneHubs {
-    CC_Interface* services = nullptr;
-    CC_Ad* ads = nullptr;
-    plat::LocalAdNetwork* adNetwork = nullptr;
-    GameManager* hub = nullptr;
-    ConfigManager* store = nullptr;
-};
 
 struct GameScene {
     plat::Camera* camera = nullptr;
@@ -66,9 +58,6 @@ GameScene BuildGameScene(plat::Scene& scene);
 // enemy templates, so it opens nothing by itself; the match reaches the screens through the
 // scene.
 GameScene BuildMatchOnlyScene(plat::Scene& scene, std::span<const std::string_view> screens = kMatchScreens);
-
-// The hubs alone (a test of the game-state objects across relaunches).
-SceneHubs BuildHubs(plat::Scene& scene);
 
 // Every key of the preference store the game uses now, with its value.
 plat::Json StoreSnapshot();

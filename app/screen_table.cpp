@@ -56,44 +56,46 @@ plat::GameObject& BuildCoinStoreGift(plat::Scene& scene, plat::GameObject& canva
     return gift.gameObject();
 }
 
-// The lucky wheel sits below the free-coins form and moves in front of it when it opens while
-// that form is up. The pack form and the pack picker, which its close opens, lie over the result
-// screen, where the pack offer opens. Popups lie over every form.
+// Drawing order is where each screen is built; an opening form moves in front by its kind (the
+// lucky wheel, built below the free-coins form, comes in front of it when it opens over it). The
+// pack form and the pack picker, which its close opens, lie over the result screen, where the pack
+// offer opens. Popups lie over every form, the tutorial over every other form. The rate and
+// download prompts and the shop's buy popups are forms that open over a screen as popups do.
 constexpr ScreenRow kScreens[] = {
-    {"FormGamePlay", Build<FormGamePlay>},
-    {"FormPause", Build<FormPause>},
-    {"FormSaveMe", Build<FormSaveMe>},
-    {"FormCoundownReturnGame", Build<FormCoundownReturnGame>},
-    {"FormMenu", Build<FormMenu>},
-    {"FormLuckyWheel", Build<FormLuckyWheel>},
-    {"FormDailyReward", Build<FormDailyReward>},
-    {"FormSetting", Build<FormSetting>},
-    {"FormFreeCoin", Build<FormFreeCoin>},
-    {"FormMission", Build<FormMission>},
-    {"FormSelectMap", Build<FormSelectMap>},
-    {"FormSelectGun", Build<FormSelectGun>},
-    {"FormShop", Build<FormShop>},
-    {"FormShopCoin", Build<FormShopCoin>},
-    {"FormOpenBox", Build<FormOpenBox>},
-    {"PopupBuyCostume", Build<PopupBuyCostume>},
-    {"PopupBuyAll", Build<PopupBuyAll>},
-    {"FormGameOver", Build<FormGameOver>},
-    {"FormPack", Build<FormPack>},
-    {"FormSelectPack", Build<FormSelectPack>},
-    {"FormRate", Build<FormRate>},
-    {"FormDownload", Build<FormDownload>},
-    {"BackupOldData", Build<BackupOldData>},
-    {"FormTutorial", Build<FormTutorial>},
-    {"PopupMoreGiftDay", Build<PopupMoreGiftDay>},
-    {"PopupShowSpecial", Build<PopupShowSpecial>},
-    {"PopupGiftBox", Build<PopupGiftBox>},
-    {"PopupGiftPack", Build<PopupGiftPack>},
-    {"PopupShowNotify", Build<PopupShowNotify>},
-    {"PopupBuySuccess", Build<PopupBuySuccess>},
-    {"PopupNotEnough", Build<PopupNotEnough>},
-    {"PopupGift", Build<PopupGift>},
-    {"PopupGiftShopCoin", BuildCoinStoreGift},
-    {"PopupInfor", Build<PopupInfor>},
+    {"FormGamePlay", Build<FormGamePlay>, ScreenKind::FullScreen},
+    {"FormPause", Build<FormPause>, ScreenKind::Overlay},
+    {"FormSaveMe", Build<FormSaveMe>, ScreenKind::Overlay},
+    {"FormCoundownReturnGame", Build<FormCoundownReturnGame>, ScreenKind::Overlay},
+    {"FormMenu", Build<FormMenu>, ScreenKind::FullScreen},
+    {"FormLuckyWheel", Build<FormLuckyWheel>, ScreenKind::Overlay},
+    {"FormDailyReward", Build<FormDailyReward>, ScreenKind::Overlay, ScreenBack::Beneath},
+    {"FormSetting", Build<FormSetting>, ScreenKind::Overlay},
+    {"FormFreeCoin", Build<FormFreeCoin>, ScreenKind::FullScreen, ScreenBack::Menu},
+    {"FormMission", Build<FormMission>, ScreenKind::FullScreen, ScreenBack::Menu},
+    {"FormSelectMap", Build<FormSelectMap>, ScreenKind::FullScreen, ScreenBack::Menu},
+    {"FormSelectGun", Build<FormSelectGun>, ScreenKind::FullScreen, ScreenBack::Menu},
+    {"FormShop", Build<FormShop>, ScreenKind::FullScreen, ScreenBack::Menu},
+    {"FormShopCoin", Build<FormShopCoin>, ScreenKind::FullScreen, ScreenBack::CameFrom},
+    {"FormOpenBox", Build<FormOpenBox>, ScreenKind::FullScreen, ScreenBack::Menu},
+    {"PopupBuyCostume", Build<PopupBuyCostume>, ScreenKind::Popup},
+    {"PopupBuyAll", Build<PopupBuyAll>, ScreenKind::Popup},
+    {"FormGameOver", Build<FormGameOver>, ScreenKind::FullScreen},
+    {"FormPack", Build<FormPack>, ScreenKind::Overlay},
+    {"FormSelectPack", Build<FormSelectPack>, ScreenKind::Overlay, ScreenBack::Beneath},
+    {"FormRate", Build<FormRate>, ScreenKind::Popup},
+    {"FormDownload", Build<FormDownload>, ScreenKind::Popup},
+    {"BackupOldData", Build<BackupOldData>, ScreenKind::Overlay},
+    {"FormTutorial", Build<FormTutorial>, ScreenKind::Overlay},
+    {"PopupMoreGiftDay", Build<PopupMoreGiftDay>, ScreenKind::Popup},
+    {"PopupShowSpecial", Build<PopupShowSpecial>, ScreenKind::Popup},
+    {"PopupGiftBox", Build<PopupGiftBox>, ScreenKind::Popup},
+    {"PopupGiftPack", Build<PopupGiftPack>, ScreenKind::Popup},
+    {"PopupShowNotify", Build<PopupShowNotify>, ScreenKind::Popup},
+    {"PopupBuySuccess", Build<PopupBuySuccess>, ScreenKind::Popup},
+    {"PopupNotEnough", Build<PopupNotEnough>, ScreenKind::Popup},
+    {"PopupGift", Build<PopupGift>, ScreenKind::Popup},
+    {"PopupGiftShopCoin", BuildCoinStoreGift, ScreenKind::Popup},
+    {"PopupInfor", Build<PopupInfor>, ScreenKind::Popup},
 };
 
 bool Named(std::span<const std::string_view> only, std::string_view name) {
@@ -111,7 +113,11 @@ void BuildScreens(plat::Scene& scene, plat::GameObject& canvas, std::span<const 
     for (const ScreenRow& row : kScreens) {
         if (!Named(only, row.name)) continue;
         plat::GameObject& screen = row.build(scene, canvas);
-        if (auto* form = screen.GetComponent<FormBase>()) form->timeMoveOut = ScreenContent::TimingOf(row.name).timeMoveOut;
+        if (auto* form = screen.GetComponent<FormBase>()) {
+            form->timeMoveOut = ScreenContent::TimingOf(row.name).timeMoveOut;
+            form->kind = row.kind;
+            form->back = row.back;
+        }
     }
 }
 

@@ -2,9 +2,13 @@
 // The table of the game's screens: every form and popup, in drawing order (a later row is drawn
 // over an earlier one), each with the builder that makes it under the canvas. The game scene
 // builds every row; a scene built for a test builds the rows it names, from the same table.
-// Building a row also gives its form the fade-out time of the timings table.
+// Building a row also gives its form the fade-out time of the timings table, its kind (full-screen
+// form, overlay over the screen beneath, popup) and where its BACK leads; the forms open and
+// close by them, so the screen just opened is always the one in front.
 #include <span>
 #include <string_view>
+
+#include "screens/form_base.hpp"
 
 namespace plat {
 class GameObject;
@@ -16,6 +20,8 @@ namespace app {
 struct ScreenRow {
     std::string_view name; // the screen's object name under the canvas
     plat::GameObject& (*build)(plat::Scene& scene, plat::GameObject& canvas);
+    ScreenKind kind = ScreenKind::Popup;
+    ScreenBack back = ScreenBack::None;
 };
 
 std::span<const ScreenRow> ScreenTable();

@@ -4,10 +4,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/core/bus.hpp"
 #include "platform/core/convert.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
-#include "screens/game_manager.hpp"
 #include "services/cc_interface.hpp"
 #include "shop/item_catalogue.hpp"
 
@@ -151,7 +152,7 @@ void ConfigManager::LogSessions() {
 
 void ConfigManager::SetCoin(int v) {
     Store(_coin, GameConstaint::KeyDataGame::key_coin, v);
-    if (GameManager* hub = Hub()) hub->SetCoinAllText();
+    scene().bus().Send(kCoinChanged);
 }
 
 void ConfigManager::GrantCoins(int amount) {
@@ -163,7 +164,7 @@ void ConfigManager::GrantCoins(int amount) {
 
 void ConfigManager::SetGem(int v) {
     Store(_gem, GameConstaint::KeyDataGame::key_gem, v);
-    if (GameManager* hub = Hub()) hub->SetGemAllText();
+    scene().bus().Send(kGemChanged);
 }
 
 void ConfigManager::Store(int& field, const std::string& key, int value) {
@@ -171,4 +172,3 @@ void ConfigManager::Store(int& field, const std::string& key, int value) {
     Prefs::SetInt(key, value);
 }
 
-GameManager* ConfigManager::Hub() const { return gameManager ? gameManager.get() : GameManager::instance; }

@@ -11,13 +11,12 @@
 #include <string>
 
 #include "core/game_constaint.hpp"
+#include "core/grant_routes.hpp"
 #include "core/stored_keys.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/handle.hpp"
 
 class AchievementData;
-class GameManager;
-enum class ItemCategory;
 
 class ConfigManager : public plat::Behaviour {
     using KDG = GameConstaint::KeyDataGame;
@@ -38,9 +37,14 @@ public:
     static inline const std::string& keyCountShowPack3 = StoredKeys::CountShowPack3;
     static inline const std::string& keySession = StoredKeys::Session;
 
+    // Bus events of the balances.
+    static inline const std::string kCoinChanged = "coinChanged";
+    static inline const std::string kGemChanged = "gemChanged";
+
     // Scene references (when unset, the scene singletons are used).
-    plat::Ref<GameManager> gameManager;
     plat::Ref<AchievementData> achieData;
+    // The screens' part of the video and offer grants, by id (registered when the scene is built).
+    GrantRoutes grantRoutes;
 
     bool isNewUser = false;
     bool isOldUser = false;
@@ -80,10 +84,12 @@ public:
     // id (0..6), gem pack id - 8 (8..14), bundle pack id - 15 (15..17). An id outside its table is
     // logged and grants nothing.
     void PurchaseSuccessCoin(int id);
-    void PurchaseSuccessDoubleCoin();
+    void PurchaseSuccessDoubleCoin(int id);
     void PurchaseSuccessGem(int id);
     void PurchaseSuccessPack(int id);
-    void PurchaseSuccessRemoveAds();
+    void PurchaseSuccessRemoveAds(int id);
+    // Ad removal pays this many coins.
+    static constexpr int kRemoveAdsCoins = 350;
 
     int CountBoxNormal() const { return countBoxNormal; }
     void SetCountBoxNormal(int v) { Store(countBoxNormal, KDG::CountBoxNormal, v); }
@@ -223,16 +229,6 @@ public:
 private:
     bool loaded_ = false;
     static void Store(int& field, const std::string& key, int value);
-    GameManager* Hub() const;
-
-    // Parts of the video grant.
-    void GrantCoinVideo();
-    void GrantMenuBoss();
-    void GrantPaintGun();
-    void GrantGunVideo();
-    void GrantCostumeVideo(ItemCategory category);
-    // The coin store's reward popup (0 coins, 1 gems) with "+" and the amount, whatever is open.
-    void ShowStoreGift(int giftId, int amount);
 
     int _coin = 0, _gem = 0;
     int _scoreMax = 0, _earnCoin = 0, _countSpin = 0, _countShare = 0, _countCompleteAllMission = 0;

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "core/stored_keys.hpp"
-#include "match/gun_rules.hpp"
+#include "core/gun_rules.hpp"
 #include "platform/store/preference_store.hpp"
 
 namespace {

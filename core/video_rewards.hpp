@@ -1,6 +1,7 @@
 #pragma once
 // What a completed rewarded video pays, by the video reward id the asking screen passed. The
-// grant itself is ConfigManager::RewardSuccessVideo (core/video_grants.cpp).
+// grant itself is ConfigManager::RewardSuccessVideo (core/video_grants.cpp), which counts the
+// video and runs the handler the serving screen registered for the id (screens/grant_handlers.cpp).
 //
 //   0 coin video (coin store, costume shop, gun selection)   7 try a gun
 //   1 gem video (coin store)                                  8 map unlock
@@ -56,5 +57,10 @@ inline const std::string* PlaceCounterKey(int id) {
     };
     return id >= 0 && id < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(id)] : nullptr;
 }
+
+// An analytics mark, when the service hub is there.
+void AnalyticsMark(const std::string& name);
+// One more completed video of a place; every fifth one is marked and the count starts over.
+void CountPlace(const std::string& key);
 
 } // namespace VideoRewards

@@ -4,7 +4,7 @@
 #include "core/list_sound.hpp"
 #include "match/dorlak_controller.hpp"
 #include "match/figure_data.hpp"
-#include "match/gun_rules.hpp"
+#include "core/gun_rules.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "screens/form_menu.hpp"

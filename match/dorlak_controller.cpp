@@ -5,7 +5,7 @@
 #include "core/config_manager.hpp"
 #include "match/figure_data.hpp"
 #include "match/game_controller.hpp"
-#include "match/gun_rules.hpp"
+#include "core/gun_rules.hpp"
 #include "platform/anim/skeleton.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"

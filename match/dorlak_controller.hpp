@@ -1,7 +1,7 @@
 #pragma once
 // The player's stick figure in a match. It dresses itself from the equipped items whenever it
 // is shown, holds the match gun in its hand slots, plays the idle, shot, wait-die and death
-// animations that fit the gun (match/gun_rules.hpp), and ages the match controller's six
+// animations that fit the gun (core/gun_rules.hpp), and ages the match controller's six
 // position flags.
 //
 // Positions here are position numbers 1..6 (target position + 1): 1..3 the left half of the

@@ -6,7 +6,7 @@
 #include "core/sound_special.hpp"
 #include "match/enemy_spawner.hpp"
 #include "match/game_controller.hpp"
-#include "match/gun_rules.hpp"
+#include "core/gun_rules.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/anim/tween.hpp"
 #include "platform/anim/tween_transform.hpp"

@@ -17,7 +17,7 @@
 #include "match/dorlak_controller.hpp"
 #include "match/enemy.hpp"
 #include "match/enemy_spawner.hpp"
-#include "match/gun_rules.hpp"
+#include "core/gun_rules.hpp"
 #include "platform/anim/skeleton_animation.hpp"
 #include "platform/anim/tween_audio.hpp"
 #include "platform/audio/audio_source.hpp"

@@ -7,7 +7,7 @@
 #include "match/enemy.hpp"
 #include "match/enemy_spawner.hpp"
 #include "match/game_controller.hpp"
-#include "match/gun_rules.hpp"
+#include "core/gun_rules.hpp"
 #include "match/match_effects.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/convert.hpp"

@@ -5,7 +5,7 @@
 #include "match/effect_movers.hpp"
 #include "match/enemy.hpp"
 #include "match/enemy_spawner.hpp"
-#include "match/gun_rules.hpp"
+#include "core/gun_rules.hpp"
 #include "match/tutorial_hint.hpp"
 #include "match/match_effects.hpp"
 #include "platform/anim/skeleton_animation.hpp"

@@ -71,7 +71,7 @@ ConfigManager* BackupOldData::Store() const {
     return ConfigManager::instance;
 }
 
-void BackupOldData::Open() {
+void BackupOldData::OnOpen() {
     if (isOpened || waiting_) return;
     ConfigManager* store = Store();
     if (store == nullptr) {
@@ -120,7 +120,7 @@ void BackupOldData::CheckUser(ConfigManager& store) {
             ShowCount(kGunLabel, countGunOpened);
             RoadUi::SetText(txtCoin, std::to_string(coinBack));
             store.SetCoin(plat::SaturatingAdd(store.Coin(), coinBack));
-            FormBase::Open();
+            FormBase::OnOpen();
             return;
         }
     }
@@ -139,7 +139,7 @@ void BackupOldData::ShowCount(int label, int count) {
     if (text) text->text = std::to_string(count);
 }
 
-void BackupOldData::Close() { FormBase::Close(); }
+void BackupOldData::OnClose() { FormBase::OnClose(); }
 
 void BackupOldData::OnClaim() {
     PopupInfor* popup = popupInfor ? popupInfor.get() : Screens::Find<PopupInfor>(scene());

@@ -37,8 +37,8 @@ public:
     int countShirtOpened = 0, countTrousOpened = 0, countShoesOpened = 0, countHairOpened = 0,
         countGlassOpened = 0, countAccOpened = 0, countGunOpened = 0, countHatOpened = 0, countFaceOpened = 0;
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     // The claim button.
     void OnClaim();
 

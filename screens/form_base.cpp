@@ -25,8 +25,47 @@ int FormBase::CountCalls(const std::string& call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
+ScreenKind FormBase::KindNow() const {
+    return kind == ScreenKind::FullScreen && OverTheScreenBeneath() ? ScreenKind::Overlay : kind;
+}
+
+void FormBase::TakePlace() {
+    const ScreenKind mine = KindNow();
+    plat::GameObject* parent = gameObject().parent();
+    if (mine == ScreenKind::Popup || !parent) return;
+    int front = -1;
+    std::vector<FormBase*> covered;
+    FormBase* fading = nullptr;
+    for (plat::GameObject* sibling : parent->children()) {
+        FormBase* other = sibling->GetComponent<FormBase>();
+        if (!other || other == this || other->KindNow() != ScreenKind::FullScreen) continue;
+        if (other->isOpened) {
+            front = std::max(front, sibling->SiblingIndex());
+            covered.push_back(other);
+        } else if (sibling->activeInHierarchy() && (!fading || other->openNumber_ > fading->openNumber_)) {
+            fading = other;
+        }
+    }
+    if (front > gameObject().SiblingIndex()) gameObject().SetSiblingIndex(front);
+    if (mine != ScreenKind::FullScreen) return;
+    FormBase* from = fading;
+    for (FormBase* other : covered)
+        if (!from || from == fading || other->openNumber_ > from->openNumber_) from = other;
+    cameFrom = from ? from->ref<FormBase>() : plat::Ref<FormBase>();
+}
+
 void FormBase::Open() {
     if (isOpened) return;
+    OnOpen();
+}
+
+void FormBase::Close() {
+    if (!isOpened) return;
+    OnClose();
+}
+
+void FormBase::OnOpen() {
+    TakePlace();
     Record("Open");
     openNumber_ = ++openCounter_;
     plat::CanvasGroup& group = Group();
@@ -43,7 +82,7 @@ void FormBase::Open() {
     isOpened = true;
 }
 
-void FormBase::Close() {
+void FormBase::OnClose() {
     Record("Close");
     plat::CanvasGroup& group = Group();
     group.blocksRaycasts = false;

@@ -10,9 +10,8 @@
 #include "platform/ui/text.hpp"
 #include "screens/road_ui.hpp"
 
-void FormCoundownReturnGame::Open() {
-    if (isOpened) return;
-    FormBase::Open();
+void FormCoundownReturnGame::OnOpen() {
+    FormBase::OnOpen();
     if (ConfigManager* store = configManager ? configManager.get() : ConfigManager::instance) {
         const int revives = plat::SaturatingAdd(store->TimesRevive(), 1);
         store->SetTimesRevive(revives);
@@ -36,10 +35,10 @@ plat::Routine FormCoundownReturnGame::IECountDown() {
     }
 }
 
-void FormCoundownReturnGame::Close() {
+void FormCoundownReturnGame::OnClose() {
     count = 0;
     RoadUi::SetText(txtCountdown, "");
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 FormCoundownReturnGame& FormCoundownReturnGame::Build(plat::Scene& scene, plat::GameObject* parent) {

@@ -24,8 +24,8 @@ public:
     plat::Ref<plat::Text> txtCountdown;
     int count = 0;
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
 
     // The count-down under `parent` (hidden): a light dimmer over the playfield and the number.
     static FormCoundownReturnGame& Build(plat::Scene& scene, plat::GameObject* parent);

@@ -30,16 +30,15 @@ void ResetDailyTasks(const plat::Scene& scene) {
 
 } // namespace
 
-void FormDailyReward::Open() {
-    if (isOpened) return;
+void FormDailyReward::OnOpen() {
     SetShown(effItemFinal, true);
     CheckDaily();
-    FormBase::Open();
+    FormBase::OnOpen();
 }
 
-void FormDailyReward::Close() {
+void FormDailyReward::OnClose() {
     SetShown(effItemFinal, false);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 ItemGift* FormDailyReward::Today() const {

@@ -34,8 +34,8 @@ public:
 
     FormDailyReward() { escapeKeyBack = true; }
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     // The day check: advances the login day on a new day and marks the cells. A stored login day
     // outside 0..7 is read as day 1 (logged).
     void CheckDaily();

@@ -17,21 +17,20 @@
 #include "services/cc_interface.hpp"
 #include "shop/form_shop_coin.hpp"
 
-void FormDownload::Open() {
-    if (isOpened) return;
+void FormDownload::OnOpen() {
     if (CC_Interface* services = CC_Interface::Current) {
         services->EnablePushPopup(txtNameGame.get(), txtDes.get(), imgPush.get());
         RoadUi::SetText(txtReward, "+" + std::to_string(services->DownloadRewardCoins)); // what the click pays
     }
-    FormBase::Open();
+    FormBase::OnOpen();
     tune_.Start(*this, PromptContent::kTuneDelay);
 }
 
-void FormDownload::Close() {
+void FormDownload::OnClose() {
     RoadUi::PlayClick();
     if (GameController* controller = GameController::instance) controller->ShowPopUpGameOver(PromptContent::kResultAfter);
     tune_.Stop(*this);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void FormDownload::OnClickDownload() {

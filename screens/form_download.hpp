@@ -23,9 +23,9 @@ public:
 
     FormDownload() { escapeKeyBack = true; }
 
-    void Open() override;
+    void OnOpen() override;
     // Also the close button: the click, the result screen 0.5 s later, the tune stopped.
-    void Close() override;
+    void OnClose() override;
     // The download button.
     void OnClickDownload();
 

@@ -57,8 +57,7 @@ void FormFreeCoin::ShowRated() {
     }
 }
 
-void FormFreeCoin::Open() {
-    if (isOpened) return;
+void FormFreeCoin::OnOpen() {
     const plat::SocialPages& pages = scene().Extension<plat::SocialPages>();
     strPageFb = pages.likePage;
     str_linkGrJoin = pages.community;
@@ -75,18 +74,18 @@ void FormFreeCoin::Open() {
         SetShown(btnBack, false);
         SetShown(bg, true);
     }
-    FormBase::Open();
+    FormBase::OnOpen();
     if (!gameManager && GameManager::instance) gameManager = GameManager::instance->ref<GameManager>();
 }
 
-void FormFreeCoin::Close() {
+void FormFreeCoin::OnClose() {
     if (isShowInGame) RoadUi::PlayClick();
     isShowInGame = false;
     SetShown(bg, false);
     SetShown(btnClose, false);
     SetShown(btnBack, true);
     if (FormSaveMe* revive = Screens::Find<FormSaveMe>(scene()); revive && revive->isOpened) revive->isPauseRun = false;
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void FormFreeCoin::Update() {

@@ -54,8 +54,9 @@ public:
     bool IsJoinGroup() const { return isJoinGroup; }
     void SetIsJoinGroup(bool joined);
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
+    bool OverTheScreenBeneath() const override { return isShowInGame; } // the in-game variant
     void Update() override;
     void OnApplicationPause(bool paused) override;
 

@@ -68,9 +68,8 @@ int FormGameOver::MatchCoins() const {
     return controller ? controller->coinEarned : 0;
 }
 
-void FormGameOver::Open() {
+void FormGameOver::OnOpen() {
     const plat::PlayerPrefs::Batch batch; // the match's records and payout are saved together
-    if (isOpened) return; // already open: opening again changes nothing
     GameController* controller = Controller();
     ConfigManager* store = Store();
     const int score = controller ? controller->score : 0;
@@ -98,7 +97,7 @@ void FormGameOver::Open() {
     SetText(txtEarnCoin, RoadContent::kEarnPrefix + std::to_string(coins));
     if (store) store->GrantCoins(coins);
 
-    FormBase::Open();
+    FormBase::OnOpen();
 
     if (GameServices* leaderboard = GameServices::current) leaderboard->RankManager();
     if (plat::Image* share = imgShare.get(); share && !sprShares.empty()) share->sprite = sprShares[0];
@@ -332,7 +331,7 @@ void FormGameOver::LeaveScreenInterstitial() {
     countMatchShowAds = 0;
 }
 
-void FormGameOver::Close() {
+void FormGameOver::OnClose() {
     if (GameController* controller = Controller()) controller->coinEarned = 0;
     SetShown(obj_Data, false);
     ShowDoubleOffer(false);
@@ -341,5 +340,5 @@ void FormGameOver::Close() {
     SetText(txtRank, "");
     ListSound* sounds = ListSound::Instance();
     if (ListMusic* music = ListMusic::Instance(); music && sounds) music->PlaySound(sounds->audioMusic);
-    FormBase::Close();
+    FormBase::OnClose();
 }

@@ -58,8 +58,8 @@ public:
 
     FormGameOver();
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     // The count-up step from `_current` to `_total`.
     virtual int GetDelta(int _total, int _current);
 

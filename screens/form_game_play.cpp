@@ -10,15 +10,14 @@
 #include "platform/ui/text.hpp"
 #include "screens/road_ui.hpp"
 
-void FormGamePlay::Open() {
-    if (isOpened) return; // already open: opening again changes nothing
+void FormGamePlay::OnOpen() {
     if (auto* o = obj_Intro.get()) o->SetActive(true);
     if (auto* o = obj_Start.get()) o->SetActive(false);
     if (auto* t = txtTitle.get()) t->gameObject().SetActive(true);
-    FormBase::Open();
+    FormBase::OnOpen();
 }
 
-void FormGamePlay::Close() { FormBase::Close(); }
+void FormGamePlay::OnClose() { FormBase::OnClose(); }
 
 FormGamePlay& FormGamePlay::Build(plat::Scene& scene, plat::GameObject* parent) {
     return BuildFormGamePlay(scene, *parent);

@@ -24,8 +24,8 @@ public:
     std::vector<plat::Ref<plat::Image>> lst_ImgMiss;
 
     // Shows the intro block, hides the started block, shows the title, then the base open.
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
 
     // The pause button (in the started block).
     plat::Ref<plat::Button> btnPause;

@@ -50,14 +50,13 @@ PopupBuyAll* FormLuckyWheel::BuyAll() const {
     return Screens::Find<PopupBuyAll>(scene());
 }
 
-void FormLuckyWheel::Open() {
-    if (isOpened) return;
+void FormLuckyWheel::OnOpen() {
     const bool evenOpening = countChangeMusic % 2 == 0;
     ++countChangeMusic;
     if (ListMusic* music = ListMusic::Instance())
         if (const ListSound* sounds = ListSound::Instance()) music->PlaySound(evenOpening ? sounds->spinBGM2 : sounds->spinBGM);
     QuietMenu();
-    FormBase::Open();
+    FormBase::OnOpen();
 }
 
 void FormLuckyWheel::QuietMenu() {
@@ -69,7 +68,7 @@ void FormLuckyWheel::QuietMenu() {
     menu->PutAwayBoss(kBossParked);
 }
 
-void FormLuckyWheel::Close() {
+void FormLuckyWheel::OnClose() {
     idGiftItem = 0;
     isGiftItem = false;
     coinAdd = 0;
@@ -83,7 +82,7 @@ void FormLuckyWheel::Close() {
     }
     if (const FormFreeCoin* freeCoin = Screens::Find<FormFreeCoin>(scene()); freeCoin && freeCoin->isOpened && homeSiblingIndex >= 0)
         gameObject().SetSiblingIndex(homeSiblingIndex);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 bool FormLuckyWheel::CanClose() const {

@@ -37,8 +37,8 @@ public:
 
     FormLuckyWheel() { escapeKeyBack = true; }
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     // The close button.
     void CloseLuckyWheel();
     // The video button: a rewarded video of reward id 3 from the service hub.

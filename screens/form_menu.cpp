@@ -75,9 +75,8 @@ ConfigManager* FormMenu::Store() const {
 
 plat::RectTransform* FormMenu::Boss(size_t index) const { return index < objBoss.size() ? objBoss[index].get() : nullptr; }
 
-void FormMenu::Open() {
-    if (isOpened) return; // already open: opening again changes nothing
-    FormBase::Open();
+void FormMenu::OnOpen() {
+    FormBase::OnOpen();
     if (CC_Interface* services = CC_Interface::Current) {
         try {
             services->RandomIconMoregame(imgMoregame.get());
@@ -176,14 +175,14 @@ void FormMenu::OnApplicationFocus(bool focused) {
     if (gameObject().activeInHierarchy()) DressPreview();
 }
 
-void FormMenu::Close() {
+void FormMenu::OnClose() {
     CancelInvoke();
     SetShown(notifyDaily, false);
     SetShown(notifyLuckyBox, false);
     SetShown(notifyMission, false);
     SetShown(effLogo, false);
     PutAwayBoss({RoadContent::kBossStartX, RoadContent::kBossHiddenY});
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void FormMenu::PutAwayBoss(plat::Vec2 at) {

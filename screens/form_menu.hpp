@@ -55,8 +55,8 @@ public:
 
     FormMenu();
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     void OnApplicationFocus(bool focused) override;
 
     // One boss walk-in 2 s from now.

@@ -110,25 +110,24 @@ ConfigManager* FormMission::Store() {
     return configManager.get();
 }
 
-void FormMission::Open() {
-    if (isOpened) return;
+void FormMission::OnOpen() {
     SelectHeads(MissionRules::kTabAchievements);
     ShowBalance();
     if (AchievementData* a = AchievementData::instance) RenderItemAchive(a->lst);
     if (DailyrewardData* d = DailyrewardData::instance) RenderItemDailyTask(d->lst);
     if (SpecialMissionData* s = SpecialMissionData::instance) RenderSpecialMission(s->lst);
-    FormBase::Open();
+    FormBase::OnOpen();
 }
 
 void FormMission::ShowBalance() {
     if (plat::Text* coins = txt_Coin.get()) GetCoins(*coins);
 }
 
-void FormMission::Close() {
+void FormMission::OnClose() {
     SelectTab(MissionRules::kTabAchievements);
     if (plat::GameObject* page = scrollView_Achie.get())
         if (auto* scroll = page->GetComponent<plat::ScrollRect>()) scroll->SetVerticalNormalizedPosition(1);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void FormMission::SelectTab(int id) {

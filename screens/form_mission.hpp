@@ -105,8 +105,8 @@ public:
     plat::Ref<ConfigManager> configManager; // null: ConfigManager::instance
     plat::Ref<PopupShowSpecial> popupShowSpecial;
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     // 1 achievements, 2 daily tasks, 3 special missions; another id only clicks.
     void SelectTab(int id);
     // Rows beyond the screen's rows are logged and skipped.

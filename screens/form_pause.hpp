@@ -14,8 +14,8 @@ public:
     plat::Ref<GameManager> gameManager;       // scene reference, not used by the form
     plat::Ref<GameController> gameController; // scene reference, not used by the form
 
-    void Open() override { FormBase::Open(); }
-    void Close() override { FormBase::Close(); }
+    void OnOpen() override { FormBase::OnOpen(); }
+    void OnClose() override { FormBase::OnClose(); }
     // Only closes the form; the match stays paused until the controller resumes it.
     void BackMenu() { Close(); }
 

@@ -15,15 +15,14 @@
 #include "screens/screen_lookup.hpp"
 #include "services/cc_interface.hpp"
 
-void FormRate::Open() {
-    if (isOpened) return;
-    FormBase::Open();
+void FormRate::OnOpen() {
+    FormBase::OnOpen();
     tune_.Start(*this, PromptContent::kTuneDelay);
 }
 
-void FormRate::Close() {
+void FormRate::OnClose() {
     tune_.Stop(*this);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void FormRate::Rated() {

@@ -15,8 +15,8 @@ class FormRate : public FormBase {
 public:
     std::string strLinkRate; // scene value, never read
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     // The rate button.
     void Rated();
     // The later button.

@@ -46,10 +46,9 @@ int FormSaveMe::PriceInGems() const { return plat::SaturatingToInt(gemReborn); }
 
 bool FormSaveMe::Holding() const { return isPauseRun || AVideoIsShowing(); }
 
-void FormSaveMe::Open() {
-    if (isOpened) return;
+void FormSaveMe::OnOpen() {
     isPauseRun = false;
-    FormBase::Open();
+    FormBase::OnOpen();
     RoadUi::SetText(txtCount, std::to_string(kSeconds));
     ++countSave;
     const ConfigManager* store = Store();
@@ -152,14 +151,14 @@ void FormSaveMe::BtnBuyReborn() {
     Close();
 }
 
-void FormSaveMe::Close() {
+void FormSaveMe::OnClose() {
     if (plat::AudioSource* special = SpecialSource()) {
         if (volumeCurrent != 0) special->SetVolume(volumeCurrent);
         special->Stop();
     }
     volumeCurrent = 0;
     StopCountDown();
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 FormSaveMe& FormSaveMe::Build(plat::Scene& scene, plat::GameObject* parent) {

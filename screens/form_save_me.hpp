@@ -48,8 +48,8 @@ public:
     float volumeCurrent = 0; // the special-sound volume to give back at the close; 0: none
     int count = 0;           // seconds left
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
 
     // Buttons: revive for gems, revive for a video, decline.
     void BtnBuyReborn();

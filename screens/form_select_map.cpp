@@ -35,9 +35,8 @@ bool FormSelectMap::IsMapUnlocked(int id) { return id == 0 || plat::PlayerPrefs:
 std::string FormSelectMap::MapKey(int id) { return StoredKeys::PatternKey(StoredKeys::MapUnlocked, id); }
 std::string FormSelectMap::MapSprite(int id) { return RoadContent::kMapSpritePrefix + std::to_string(id + 1); }
 
-void FormSelectMap::Open() {
-    if (isOpened) return; // already open: opening again changes nothing
-    FormBase::Open();
+void FormSelectMap::OnOpen() {
+    FormBase::OnOpen();
     InvokeRepeating(kPulse, RoadContent::kMapPulseFirst, RoadContent::kMapPulsePeriod);
     PutFrameOn(idMap);
     lstMapOpen.push_back(0);
@@ -47,12 +46,12 @@ void FormSelectMap::Open() {
     }
 }
 
-void FormSelectMap::Close() {
+void FormSelectMap::OnClose() {
     if (auto* frame = transSelected.get()) frame->gameObject().SetActive(false);
     lstMapOpen.clear();
     idMap = 0;
     CancelInvoke();
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void FormSelectMap::SelectMap(int id) {

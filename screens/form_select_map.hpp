@@ -32,8 +32,8 @@ public:
 
     FormSelectMap();
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
 
     // Puts the selection frame on button `id`, plays the click and selects the map.
     void SelectMap(int id);

@@ -35,8 +35,7 @@ GameManager* FormSetting::Hub() const {
     return GameManager::instance;
 }
 
-void FormSetting::Open() {
-    if (isOpened) return;
+void FormSetting::OnOpen() {
     if (GameManager* hub = Hub()) {
         // The sources hold these volumes already: nothing to hand back to them.
         if (plat::Slider* sound = sliderSound.get()) sound->SetValueWithoutNotify(VolumeOf(hub->audioSound));
@@ -44,16 +43,16 @@ void FormSetting::Open() {
             music->SetValueWithoutNotify(VolumeOf(hub->audioMusic) * SettingContent::kMusicScale);
     }
     SetValueStats();
-    FormBase::Open();
+    FormBase::OnOpen();
     ShowMenuLogo(false);
 }
 
-void FormSetting::Close() {
+void FormSetting::OnClose() {
     if (const plat::Slider* music = sliderMusic.get())
         plat::PlayerPrefs::SetFloat(Keys::key_Music, music->value() / SettingContent::kMusicScale);
     if (const plat::Slider* sound = sliderSound.get()) plat::PlayerPrefs::SetFloat(Keys::key_Sound, sound->value());
     RoadUi::PlayClick();
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void FormSetting::SetValueStats() {

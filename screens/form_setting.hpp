@@ -39,8 +39,8 @@ public:
     plat::Ref<plat::RectTransform> pn_Stats;
     std::array<plat::Ref<plat::Text>, 5> txtStats;
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
 
     // Fills the statistics: best score, enemies killed, matches played, deaths, coins earned.
     void SetValueStats();

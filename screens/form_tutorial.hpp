@@ -46,8 +46,8 @@ public:
     std::array<std::string, 16> lstTut;          // the pages
     plat::Ref<plat::Image> imgDimmer;            // the overlay's own image
 
-    void Open() override { FormBase::Open(); }
-    void Close() override { FormBase::Close(); }
+    void OnOpen() override { FormBase::OnOpen(); }
+    void OnClose() override { FormBase::OnClose(); }
     void Update() override;
 
     void RenderItem();

@@ -10,6 +10,7 @@
 #include "core/utils.hpp"
 #include "match/game_controller.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/bus.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/store/preference_store.hpp"
@@ -49,15 +50,30 @@ namespace {
 
 std::string MoneyText(int amount) { return Core::Util::Utils::ConvertToMoneyString(std::to_string(amount)); }
 
+// Opens the form; a full-screen one (in front, by its kind) replaces the full-screen forms open
+// until now, which close.
+void OpenReplacing(FormBase& form) {
+    const bool wasOpen = form.isOpened;
+    form.Open();
+    if (wasOpen || form.KindNow() != ScreenKind::FullScreen) return;
+    for (FormBase* other : form.scene().findAll<FormBase>())
+        if (other != &form && other->isOpened && other->KindNow() == ScreenKind::FullScreen) other->Close();
+}
+
 template <class T> void OpenForm(const plat::Ref<T>& form) {
-    if (T* f = form.get()) f->Open();
+    if (T* f = form.get()) OpenReplacing(*f);
 }
 
 } // namespace
 
 GameManager::GameManager() = default;
 
-void GameManager::Awake() { BindStatic(instance); }
+void GameManager::Awake() {
+    BindStatic(instance);
+    // The balance labels follow the store's announcements.
+    scene().bus().Subscribe(*this, ConfigManager::kCoinChanged, [this] { SetCoinAllText(); });
+    scene().bus().Subscribe(*this, ConfigManager::kGemChanged, [this] { SetGemAllText(); });
+}
 
 void GameManager::Start() {
     using Keys = GameConstaint::KeyDataGame;
@@ -155,17 +171,11 @@ void GameManager::CloseThenOpen(FormBase* closing, int idOpen) {
     IEDelayStart(closing->timeMoveOut, idOpen);
 }
 
-bool GameManager::IsOverlay(const FormBase& form) const {
-    const FormBase* overlays[] = {formDaily.get(),     formSetting.get(),    formLuckyWheel.get(),
-                                  formPack.get(),      formSelectPack.get(), formTutorial.get()};
-    for (const FormBase* overlay : overlays)
-        if (overlay == &form) return true;
-    return false;
-}
+bool GameManager::IsOverlay(const FormBase& form) const { return form.KindNow() == ScreenKind::Overlay; }
 
 bool GameManager::OnSomeScreen() const {
     for (const FormBase* form : scene().findAll<FormBase>())
-        if (form->isOpened && !IsOverlay(*form)) return true;
+        if (form->isOpened && !IsOverlay(*form) && form->KindNow() != ScreenKind::Popup) return true;
     return false;
 }
 
@@ -210,12 +220,7 @@ void GameManager::OpenLuckyWheel() {
     RoadUi::PlayClick();
     FormLuckyWheel* wheel = formLuckyWheel.get();
     if (!wheel) return;
-    wheel->Open();
-    // Built below the free-coins form, the wheel moves just in front of it while that form is up.
-    if (const FormFreeCoin* freeCoin = formFreeCoin.get(); freeCoin && freeCoin->isOpened) {
-        const int inFront = freeCoin->gameObject().SiblingIndex();
-        if (wheel->gameObject().SiblingIndex() < inFront) wheel->gameObject().SetSiblingIndex(inFront);
-    }
+    wheel->Open(); // an overlay: in front of the free-coins form when it opens over it
 }
 
 void GameManager::OpenSelectPack() {
@@ -233,20 +238,9 @@ void GameManager::OpenSelectPack() {
 
 void GameManager::BackButton(int id) {
     FormBase* closing = nullptr;
-    int next = 1;
     switch (id) {
-    case 2:
-        closing = formShop.get();
-        break;
-    case 3:
-        if (FormShopCoin* store = formShopCoin.get()) {
-            closing = store;
-            if (store->idBack == 1) {
-                store->idBack = 0;
-                next = 2;
-            }
-        }
-        break;
+    case 2: closing = formShop.get(); break;
+    case 3: closing = formShopCoin.get(); break;
     case 4: closing = formFreeCoin.get(); break;
     case 5: closing = formMission.get(); break;
     case 6: closing = formSelectMap.get(); break;
@@ -262,8 +256,35 @@ void GameManager::BackButton(int id) {
             if (plat::GameObject* highlight = tutorial->btBack.get()) highlight->SetActive(false);
             tutorial->Close();
         }
-    if (id == 7 || id == 10) CloseThenReturnBeneath(closing);
-    else CloseThenOpen(closing, next);
+    switch (closing ? closing->back : ScreenBack::Menu) {
+    case ScreenBack::Beneath: CloseThenReturnBeneath(closing); break;
+    case ScreenBack::CameFrom: CloseThenReturnTo(closing, CameFrom(*closing)); break;
+    // The menu; also for a form built outside the screen table.
+    default: CloseThenOpen(closing, 1); break;
+    }
+}
+
+FormBase* GameManager::CameFrom(FormBase& closing) {
+    FormBase* from = closing.cameFrom.get();
+    if (from == &closing) from = nullptr;
+    if (FormShopCoin* store = formShopCoin.get(); store == &closing && store->idBack == 1) {
+        // Sent by the not-enough popup: back to the screen it was shown over, the costume shop
+        // when the store opened over no screen.
+        store->idBack = 0;
+        if (!from || from == formMenu.get()) from = formShop.get();
+    }
+    return from ? from : formMenu.get();
+}
+
+void GameManager::CloseThenReturnTo(FormBase* closing, FormBase* next) {
+    if (!closing) return;
+    closing->Close();
+    StartCoroutine(DelayOpen(closing->timeMoveOut, next ? next->ref<FormBase>() : plat::Ref<FormBase>()));
+}
+
+plat::Routine GameManager::DelayOpen(float t, plat::Ref<FormBase> next) {
+    co_await plat::Wait(t);
+    if (FormBase* form = next.get()) OpenReplacing(*form);
 }
 
 void GameManager::ClosePack() {

@@ -1,11 +1,14 @@
 #pragma once
 // The screen hub: knows every form and shared popup, runs the start-up sequence behind the
 // loading cover, opens forms by form id after a delay, carries the menu's navigation buttons and
-// the back buttons, asks for interstitials and relabels every coin and gem label.
+// the back buttons, asks for interstitials and relabels every coin and gem label when the store
+// announces a balance change on the scene's bus.
 //
 // Forms are switched by closing the current one and opening the next after the closing form's
-// `timeMoveOut`, so only one full-screen form fades at a time. There is no history: a back button
-// leads to a fixed form, nearly always the menu. The overlays (login reward, settings, lucky
+// `timeMoveOut`, so only one full-screen form fades at a time. What each form is (full-screen,
+// overlay, popup) and where its BACK leads come from the screen table: most backs lead to the
+// menu; the coin store's returns to the screen it came from (the costume shop or the box screen
+// when the not-enough popup sent the player, else the menu). The overlays (login reward, settings, lucky
 // wheel, pack form and picker, tutorial) open over a screen without closing it; the backs of the
 // login reward and the picker return to the screen beneath (the menu, the result screen, or where
 // the player went on to beneath them), and open the menu only when no screen is open by
@@ -157,8 +160,13 @@ private:
     void CloseMenuThenOpen(int idOpen);
     void CloseThenOpen(FormBase* closing, int idOpen);
     void CloseThenReturnBeneath(FormBase* closing);
+    void CloseThenReturnTo(FormBase* closing, FormBase* next);
+    // Where the BACK of a form that returns to the screen it came from leads.
+    FormBase* CameFrom(FormBase& closing);
+    plat::Routine DelayOpen(float t, plat::Ref<FormBase> next);
+    // An overlay by the screen table (or a full-screen form in its variant over the screen beneath).
     bool IsOverlay(const FormBase& form) const;
-    // Some full-screen form other than the overlays is open.
+    // Some full-screen form is open (by the screen table).
     bool OnSomeScreen() const;
     plat::Routine ReturnBeneath(float t);
     void PrefillPool();

@@ -18,10 +18,10 @@ struct OfferRange {
 namespace SC = ShopCoinContent;
 constexpr std::array<OfferRange, 5> kOffers{{
     {SC::kOfferFirstCoin, SC::kOfferFirstCoin + SC::kPackCount - 1, [](ConfigManager& s, int id) { s.PurchaseSuccessCoin(id); }},
-    {SC::kOfferDoubleCoin, SC::kOfferDoubleCoin, [](ConfigManager& s, int) { s.PurchaseSuccessDoubleCoin(); }},
+    {SC::kOfferDoubleCoin, SC::kOfferDoubleCoin, [](ConfigManager& s, int id) { s.PurchaseSuccessDoubleCoin(id); }},
     {SC::kOfferFirstGem, SC::kOfferFirstGem + SC::kPackCount - 1, [](ConfigManager& s, int id) { s.PurchaseSuccessGem(id); }},
     {SC::kOfferFirstBundle, SC::kOfferFirstBundle + SC::kBundleCount - 1, [](ConfigManager& s, int id) { s.PurchaseSuccessPack(id); }},
-    {SC::kOfferRemoveAds, SC::kOfferRemoveAds, [](ConfigManager& s, int) { s.PurchaseSuccessRemoveAds(); }},
+    {SC::kOfferRemoveAds, SC::kOfferRemoveAds, [](ConfigManager& s, int id) { s.PurchaseSuccessRemoveAds(id); }},
 }};
 
 } // namespace

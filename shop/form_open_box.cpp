@@ -44,16 +44,15 @@ const plat::Ref<plat::Button>* ButtonAt(const std::vector<plat::Ref<plat::Button
 
 } // namespace
 
-void FormOpenBox::Open() {
-    if (isOpened) return;
+void FormOpenBox::OnOpen() {
     ShowTab(kTabNormal);
-    FormBase::Open();
+    FormBase::OnOpen();
 }
 
-void FormOpenBox::Close() {
+void FormOpenBox::OnClose() {
     for (const auto& view : lst_ObjBox) RoadUi::SetShown(view, false);
     StopOpening();
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void FormOpenBox::StopOpening() {

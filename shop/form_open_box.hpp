@@ -44,8 +44,8 @@ public:
     std::vector<plat::Ref<OpenBoxControl>> lstObjBoxs; // by box opening kind
     float volumeCurrent = 0; // the music volume kept while a box opens
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
 
     // Tab buttons: 0 normal, 1 epic (others only click).
     void SelectTabBox(int id);

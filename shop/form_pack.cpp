@@ -124,12 +124,11 @@ void FormPack::StoreEnds() {
         plat::PlayerPrefs::SetString(SC::BundleAt(pack)->timerKey, TimePack(pack).ToPackedText());
 }
 
-void FormPack::Open() {
-    if (isOpened) return; // already open: opening again changes nothing
+void FormPack::OnOpen() {
     const ConfigManager* store = ConfigManager::instance;
     for (int pack = 0; pack < kPacks; ++pack)
         if (plat::GameObject* tab = At(tabSelect, pack)) tab->SetActive(!isOffTab && !Bought(store, pack));
-    FormBase::Open();
+    FormBase::OnOpen();
     SelectPack(idPack);
     StopCoroutine(pulse_);
     pulse_ = StartCoroutine(PulseItems());
@@ -194,7 +193,7 @@ plat::Routine FormPack::PulseItems() {
     }
 }
 
-void FormPack::Close() {
+void FormPack::OnClose() {
     idPack = 0;
     for (int pack = 1; pack < kPacks; ++pack)
         if (plat::GameObject* tab = At(tabSelect, pack)) tab->SetActive(true);
@@ -207,5 +206,5 @@ void FormPack::Close() {
     if (FormGameOver* result = Screens::Find<FormGameOver>(scene()); result && result->isOpened)
         for (auto* effect : {&result->eff1, &result->eff2, &result->eff3, &result->eff4}) SetShown(*effect, true);
     idShow = 0;
-    FormBase::Close();
+    FormBase::OnClose();
 }

@@ -62,8 +62,8 @@ public:
     void Update() override;
     void OnApplicationQuit() override;
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     // Tab button action: shows pack `id` (0..2; another id is logged and changes nothing).
     void SelectPack(int id);
     // Buy button action: grants offer `id` (15..17) through the service hub.

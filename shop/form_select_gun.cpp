@@ -81,8 +81,8 @@ ItemShop* FormSelectGun::Row(int gun) const {
     return lstItemShop[static_cast<size_t>(gun)].get();
 }
 
-void FormSelectGun::Open() {
-    FormBase::Open();
+void FormSelectGun::OnOpen() {
+    FormBase::OnOpen();
     if (plat::Button* unlock = btnUnlock.get())
         unlock->gameObject().SetActive(plat::PlayerPrefs::GetInt(ShopContent::keyUnlockWeaponPaint, 0) == 0);
     InitTimer();
@@ -100,9 +100,9 @@ plat::Routine FormSelectGun::RedressGunLater() {
         DressGunFromStore(*preview, *ConfigManager::instance);
 }
 
-void FormSelectGun::Close() {
+void FormSelectGun::OnClose() {
     if (ConfigManager* store = ConfigManager::instance; store && OwnedGun(idSelect)) store->SetIdGun(idSelect);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void FormSelectGun::Update() { cooldown.Tick(plat::Time::deltaTime()); }

@@ -38,8 +38,8 @@ public:
     VideoCooldown cooldown{ShopContent::keyWatchedVideoInSelectGun};
 
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
 

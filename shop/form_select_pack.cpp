@@ -28,9 +28,8 @@ FormPack* FormSelectPack::Pack() const {
     return Screens::Find<FormPack>(scene());
 }
 
-void FormSelectPack::Open() {
-    if (isOpened) return; // already open: opening again changes nothing
-    FormBase::Open();
+void FormSelectPack::OnOpen() {
+    FormBase::OnOpen();
     const ConfigManager* store = configManager.get() ? configManager.get() : ConfigManager::instance;
     const int bought[] = {store ? store->BoughtPack1() : 0, store ? store->BoughtPack2() : 0, store ? store->BoughtPack3() : 0};
     for (size_t i = 0; i < lstBtSelectPack.size() && i < 3; ++i)
@@ -59,9 +58,9 @@ void FormSelectPack::SelectPack(int id) {
     Close();
 }
 
-void FormSelectPack::Close() {
+void FormSelectPack::OnClose() {
     CancelInvoke(kPulse);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 FormSelectPack& FormSelectPack::Build(plat::Scene& scene, plat::GameObject* parent) {

@@ -25,8 +25,8 @@ public:
 
     FormSelectPack();
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     // Picker button action: the pack form on pack `id`, then the picker closes.
     void SelectPack(int id);
 

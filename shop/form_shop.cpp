@@ -186,10 +186,10 @@ ConfigManager* FormShop::Store() const { return ConfigManager::instance; }
 
 // --- Open and close ---
 
-void FormShop::Open() {
+void FormShop::OnOpen() {
     if (plat::Text* count = txt_CountItem.get()) count->text = "";
     isOnFullCostume = false;
-    FormBase::Open();
+    FormBase::OnOpen();
     if (plat::Button* unlock = btnVideoUnlockWeapon.get())
         unlock->gameObject().SetActive(plat::PlayerPrefs::GetInt(ShopContent::keyUnlockWeaponPaint, 0) == 0);
     InitTimer();
@@ -200,7 +200,7 @@ void FormShop::Open() {
     if (FormTutorial* tutorial = Screens::Find<FormTutorial>(scene())) tutorial->ResumeInShop();
 }
 
-void FormShop::Close() {
+void FormShop::OnClose() {
     SelectShopItem(0);
     ShowTab(0, false);
     id = 0;
@@ -213,7 +213,7 @@ void FormShop::Close() {
     if (DataScriptable* data = Data()) data->SetData();
     if (plat::Text* count = txt_CountItem.get()) count->text = "";
     if (ListSound* sounds = ListSound::Instance()) ShopSounds::PlayMusic(sounds->audioMusic);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void FormShop::Update() { cooldown.Tick(plat::Time::deltaTime()); }

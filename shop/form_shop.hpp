@@ -76,8 +76,8 @@ public:
     VideoCooldown cooldown{ShopContent::keyWatchedVideoShopCostume};
 
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
 

@@ -55,8 +55,7 @@ FormShopCoin::FormShopCoin() : coinCooldown(SC::kCoinVideo.key), gemCooldown(SC:
     gemCooldown.zeroHours = true;
 }
 
-void FormShopCoin::Open() {
-    if (isOpened) return; // already open: opening again changes nothing
+void FormShopCoin::OnOpen() {
     if (isShowBgShop) {
         SetShown(bgInShop, true);
         SetShown(btnCloseShop, true);
@@ -73,7 +72,7 @@ void FormShopCoin::Open() {
     SelectShop(idShop);
     RenderItem();
     if (plat::PlayerPrefs::GetInt(KDG::keyBuyDoubleCoin, 0) == 1) SetShown(objDoubleCoin, false);
-    FormBase::Open();
+    FormBase::OnOpen();
     InitTimer();
     CheckPackAndRemoveAds();
 }
@@ -172,7 +171,7 @@ void FormShopCoin::CloseInRound() {
     Close();
 }
 
-void FormShopCoin::Close() {
+void FormShopCoin::OnClose() {
     idShop = 0;
     idBack = 0; // whichever way it closes, a later visit from the menu goes back to the menu
     if (isShowBgShop) {
@@ -182,5 +181,5 @@ void FormShopCoin::Close() {
     SetShown(bgInShop, false);
     SetShown(btnCloseShop, false);
     SetShown(btnBack, true);
-    FormBase::Close();
+    FormBase::OnClose();
 }

@@ -6,8 +6,9 @@
 // add the amounts, fill and open this screen's reward popup and hide one-time offers. While the
 // catalogue announces a sale the pack amounts show the sale bonus with the old amount beside them.
 //
-// It opens from the menu and from the "not enough" popup (`idBack` 1: back leads to the costume
-// shop); over a running round (`isShowBgShop`) it shows its own background and close button.
+// It opens from the menu and from the "not enough" popup (`idBack` 1: back leads to the screen
+// the popup was shown over, the costume shop or the box screen); over a running round
+// (`isShowBgShop`) it shows its own background and close button, as an overlay.
 //
 // Rules it keeps beyond the plain flow (each has a test):
 //  - Closing it by any path forgets `idBack` and `idShop`, and lets a revive offer beneath it
@@ -36,7 +37,7 @@ class PopupGift;
 class FormShopCoin : public FormBase {
 public:
     int idShop = 0;            // tab to open: 0 coins, 1 gems; back to 0 on close
-    int idBack = 0;            // 1: opened from the not-enough popup, back leads to the shop
+    int idBack = 0;            // 1: opened from the not-enough popup, back leads where it was shown
     bool isShowBgShop = false; // opened over a running round
     std::array<std::string, 2> stt_BtnShops; // tab picture: [0] not selected, [1] selected
     std::vector<int> lst_CoinPack;           // coins of coin packs 0..6 (offers 0..6)
@@ -59,8 +60,9 @@ public:
 
     FormShopCoin();
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
+    bool OverTheScreenBeneath() const override { return isShowBgShop; } // over a round
     void Update() override;
     void OnApplicationPause(bool paused) override;
 

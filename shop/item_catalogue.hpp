@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/stored_keys.hpp"
-#include "match/gun_rules.hpp"
+#include "core/gun_rules.hpp"
 
 class ConfigManager;
 class DataScriptable;

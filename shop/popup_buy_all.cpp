@@ -61,21 +61,21 @@ ItemCart* PopupBuyAll::Slot(int itemKind) const {
     return lstItemCarts[static_cast<size_t>(itemKind)].get();
 }
 
-void PopupBuyAll::Open() {
+void PopupBuyAll::OnOpen() {
     if (plat::GameObject* blocker = objBlocker.get()) blocker->SetActive(true);
     CheckItem();
-    FormBase::Open();
+    FormBase::OnOpen();
     CheckPrice();
 }
 
-void PopupBuyAll::Close() {
+void PopupBuyAll::OnClose() {
     for (auto& slot : lstItemCarts)
         if (ItemCart* s = slot.get()) s->Show(false);
     cost = 0;
     ShowGemPanel(false);
     costGem = 0;
     if (plat::GameObject* blocker = objBlocker.get()) blocker->SetActive(false);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void PopupBuyAll::CheckItem() {

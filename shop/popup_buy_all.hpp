@@ -62,8 +62,8 @@ public:
     int cost = 0, costGem = 0;
 
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     void CheckItem();
     void CheckChangeSttPrice(ItemCart* item, int idCurrency);
     void CheckPrice();

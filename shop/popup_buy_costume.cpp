@@ -28,24 +28,26 @@ template <class T> void Show(const plat::Ref<T>& ref, bool shown) {
 }
 template <class T> bool Shown(const plat::Ref<T>& ref) { return ref && ref->gameObject().activeSelf(); }
 
-// Runs on the hub, after the hub's delayed opening of the missions screen that was started just
-// before it (due in the same frame, so it resumes after it): the opening selects the
-// achievements, so the special missions are chosen once the screen is open.
-plat::Routine SelectSpecialMissionsOnceOpen(plat::Ref<FormMission> missions, float wait) {
+// Runs on the hub: the missions screen opens once the shop screens have faded out, then shows
+// its special missions (its opening selects the achievements, so the tab comes after it).
+plat::Routine OpenSpecialMissions(float wait, plat::Ref<GameManager> hub) {
     co_await plat::Wait(wait);
-    if (FormMission* m = missions.get(); m && m->isOpened) m->SelectTab(kSpecialMissionsTab);
+    GameManager* h = hub.get();
+    if (!h) co_return;
+    h->OpenFormById(kFormMission);
+    if (FormMission* missions = Screens::Find<FormMission>(h->scene())) missions->SelectTab(kSpecialMissionsTab);
 }
 } // namespace
 
 
-void PopupBuyCostume::Open() {
+void PopupBuyCostume::OnOpen() {
     ItemShop* row = itemShop.get();
     if (row) {
         if (plat::Image* icon = imgItem.get())
             if (const plat::Image* rowIcon = row->Icon()) icon->sprite = rowIcon->sprite;
         if (plat::Text* cost = txtCost.get()) cost->text = row->txt_Price ? row->txt_Price->text : "";
     }
-    FormBase::Open();
+    FormBase::OnOpen();
     Show(btnCancel, true);
     Show(btnTry, false);
     const bool gunRow = row && row->idItem == kGunItemKind;
@@ -87,11 +89,11 @@ void PopupBuyCostume::ShowRow(ItemShop* row, plat::Button* buyButton) {
     Open();
 }
 
-void PopupBuyCostume::Close() {
+void PopupBuyCostume::OnClose() {
     for (const auto* button : {&btnBuyInShop, &btnBuyInSelectGun, &btnPack, &btnOpenMission, &btOpenBox, &btnX})
         Show(*button, false);
     Show(imgCostCoin, true);
-    FormBase::Close();
+    FormBase::OnClose();
 }
 
 void PopupBuyCostume::OnClickBuy() {
@@ -140,11 +142,7 @@ void PopupBuyCostume::OnClickOpenMission() {
     RoadUi::PlayClick();
     GameManager* hub = Screens::Hub(scene());
     const float wait = CloseShopScreens();
-    if (hub) {
-        hub->IEDelayStart(wait, kFormMission);
-        if (FormMission* missions = Screens::Find<FormMission>(scene()))
-            hub->StartCoroutine(SelectSpecialMissionsOnceOpen(missions->ref<FormMission>(), wait));
-    }
+    if (hub) hub->StartCoroutine(OpenSpecialMissions(wait, hub->ref<GameManager>()));
     Close();
 }
 

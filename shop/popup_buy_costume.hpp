@@ -35,8 +35,8 @@ public:
     plat::Ref<plat::GameObject> objLoadingTry; // cover while a try-a-gun match starts
 
 
-    void Open() override;
-    void Close() override;
+    void OnOpen() override;
+    void OnClose() override;
     // A screen's buy operation: the row, that screen's buy button shown, then Open.
     void ShowRow(ItemShop* row, plat::Button* buyButton);
 

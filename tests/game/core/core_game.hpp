@@ -6,18 +6,39 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scene.hpp"
+#include "app/scene_hubs.hpp"
 #include "core/achievement.hpp"
 #include "core/config_manager.hpp"
 #include "core/daily_reward.hpp"
 #include "core/special_mission.hpp"
+#include "core/utils.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/bus.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/ui/text.hpp"
-#include "screens/game_manager.hpp"
 #include "services/cc_interface.hpp"
 #include "tests/support/world.hpp"
 
 namespace core_test {
+
+// A coin label and a gem label relabelled, in money format, at each balance announcement of the
+// store on the scene's bus, as the screens' balance labels are.
+class BalanceLabels : public plat::Behaviour {
+public:
+    plat::Text* coin = nullptr;
+    plat::Text* gem = nullptr;
+    ConfigManager* store = nullptr;
+
+    void Awake() override {
+        scene().bus().Subscribe(*this, ConfigManager::kCoinChanged, [this] { Relabel(coin, store->Coin()); });
+        scene().bus().Subscribe(*this, ConfigManager::kGemChanged, [this] { Relabel(gem, store->Gem()); });
+    }
+
+private:
+    static void Relabel(plat::Text* label, int amount) {
+        if (label) label->text = Core::Util::Utils::ConvertToMoneyString(std::to_string(amount));
+    }
+};
 
 class CoreGame {
 public:
@@ -29,15 +50,16 @@ public:
         scene_ = std::make_unique<plat::Scene>();
         const app::SceneHubs hubs = app::BuildHubs(*scene_);
         services_ = hubs.services;
-        hub_ = hubs.hub;
         store_ = hubs.store;
         achievements_ = scene_->find<AchievementData>();
         daily_ = scene_->find<DailyrewardData>();
         special_ = scene_->find<SpecialMissionData>();
         coinLabel_ = &scene_->CreateObject("CoinLabel").AddComponent<plat::Text>();
         gemLabel_ = &scene_->CreateObject("GemLabel").AddComponent<plat::Text>();
-        hub_->CoinText.push_back(coinLabel_->ref<plat::Text>());
-        hub_->lstGemText.push_back(gemLabel_->ref<plat::Text>());
+        BalanceLabels& labels = scene_->CreateObject("BalanceLabels").AddComponent<BalanceLabels>();
+        labels.coin = coinLabel_;
+        labels.gem = gemLabel_;
+        labels.store = store_;
         scene_->Load();
         if (firstFrame) Step();
     }
@@ -55,8 +77,7 @@ public:
 
     plat::Scene& scene() { return *scene_; }
     ConfigManager& store() { return *store_; }
-    GameManager& hub() { return *hub_; }
-    // One coin label and one gem label, relabelled by the hub.
+    // One coin label and one gem label, relabelled at the store's announcements.
     plat::Text& coinLabel() { return *coinLabel_; }
     plat::Text& gemLabel() { return *gemLabel_; }
     CC_Interface& services() { return *services_; }
@@ -68,7 +89,6 @@ private:
     testing_support::World& world_;
     std::unique_ptr<plat::Scene> scene_;
     CC_Interface* services_ = nullptr;
-    GameManager* hub_ = nullptr;
     plat::Text* coinLabel_ = nullptr;
     plat::Text* gemLabel_ = nullptr;
     ConfigManager* store_ = nullptr;

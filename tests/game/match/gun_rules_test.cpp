@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "match/gun_rules.hpp"
+#include "core/gun_rules.hpp"
 #include "shop/item_catalogue.hpp"
 
 namespace {

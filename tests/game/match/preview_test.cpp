@@ -318,7 +318,6 @@ TEST_F(Preview, ReadsTheShopOfTheScreenHub) {
     auto& hubShop = world.Create("HubShop").AddComponent<FormShop>();
     auto& hub = world.Create("Hub").AddComponent<GameManager>();
     hub.formShop = hubShop.ref<FormShop>();
-    config->gameManager = hub.ref<GameManager>();
     shop->isOpened = false;
     hubShop.isOpened = true;
     hubShop.idShirtCurrent = 38;

@@ -6,7 +6,7 @@
 #include "match/character_item.hpp"
 #include "match/dorlak_controller.hpp"
 #include "match/figure_data.hpp"
-#include "match/gun_rules.hpp"
+#include "core/gun_rules.hpp"
 #include "platform/anim/figure_catalogue.hpp"
 #include "platform/anim/skeleton_data.hpp"
 

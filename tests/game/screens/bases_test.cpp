@@ -159,6 +159,41 @@ TEST_F(FormFixture, OpeningAFormThatIsAlreadyOpenChangesNothing) {
     EXPECT_EQ(form->CountCalls("Open"), 1);
 }
 
+// A form with steps of its own: they run only when the form really opens or closes.
+class StepsForm : public FormBase {
+public:
+    int opened = 0, closed = 0;
+
+protected:
+    void OnOpen() override {
+        ++opened;
+        FormBase::OnOpen();
+    }
+    void OnClose() override {
+        ++closed;
+        FormBase::OnClose();
+    }
+};
+
+TEST(FormSteps, AFormsOwnStepsRunOnlyWhenItReallyOpensOrCloses) {
+    testing_support::World world;
+    plat::GameObject& canvas = plat::ui::MakeCanvas(world.scene());
+    StepsForm& form = plat::ui::MakeRect(world.scene(), &canvas, "Form", RectSpec::Stretch()).AddComponent<StepsForm>();
+    form.Close(); // closed from the start
+    EXPECT_EQ(form.closed, 0);
+    form.Open();
+    form.Open();
+    EXPECT_EQ(form.opened, 1);
+    form.Close();
+    world.Advance(0.1);
+    form.Close(); // still fading out
+    EXPECT_EQ(form.closed, 1);
+    EXPECT_EQ(form.CountCalls("Close"), 1);
+    form.Open(); // reopened while it fades out
+    EXPECT_EQ(form.opened, 2);
+    EXPECT_TRUE(form.isOpened);
+}
+
 TEST_F(FormFixture, AFormReopenedWhileItFadesOutStaysOpen) {
     // Reopened anywhere in its 0.3 s fade-out, the form fades in and stays: the old fade's end
     // no longer hides it.

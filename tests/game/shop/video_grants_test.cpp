@@ -28,7 +28,7 @@
 #include "shop/popup_show_notify.hpp"
 #include "tests/game/shop/shop_world.hpp"
 
-namespace core_test {
+namespace grants_test {
 namespace {
 
 using C = ItemCategory;
@@ -318,4 +318,4 @@ TEST(VideoGrants, AnOwnedPartTakesNoMoreDiscount) {
 }
 
 } // namespace
-} // namespace core_test
+} // namespace grants_test

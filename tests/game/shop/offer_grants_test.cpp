@@ -17,7 +17,7 @@
 #include "shop/popup_gift_pack.hpp"
 #include "tests/game/shop/shop_world.hpp"
 
-namespace core_test {
+namespace grants_test {
 namespace {
 
 using C = ItemCategory;
@@ -252,4 +252,4 @@ TEST(OfferGrants, DoubleCoinsStoresItsFlagAndHidesItsOfferButPaysNoCoins) {
 }
 
 } // namespace
-} // namespace core_test
+} // namespace grants_test
