@@ -38,7 +38,11 @@ void FormBase::TakePlace() {
     FormBase* fading = nullptr;
     for (plat::GameObject* sibling : parent->children()) {
         FormBase* other = sibling->GetComponent<FormBase>();
-        if (!other || other == this || other->KindNow() != ScreenKind::FullScreen) continue;
+        if (!other || other == this) continue;
+        // An overlay opens in front of whatever is shown beneath the top layer: open overlays too.
+        if (mine == ScreenKind::Overlay && other->isOpened && other->KindNow() == ScreenKind::Overlay && !other->StaysOnTop())
+            front = std::max(front, sibling->SiblingIndex());
+        if (other->KindNow() != ScreenKind::FullScreen) continue;
         if (other->isOpened) {
             front = std::max(front, sibling->SiblingIndex());
             covered.push_back(other);

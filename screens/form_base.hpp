@@ -83,6 +83,9 @@ public:
 
     // True while the form is shown in its variant over the screen beneath (then an overlay).
     virtual bool OverTheScreenBeneath() const { return false; }
+    // True for a layer that stays over every other form and overlay (the tutorial): an opening
+    // overlay never comes in front of it.
+    virtual bool StaysOnTop() const { return false; }
     // The kind the form opens with now.
     ScreenKind KindNow() const;
 

@@ -28,6 +28,7 @@ class ItemShop;
 
 class FormTutorial : public FormBase {
 public:
+    bool StaysOnTop() const override { return true; }
     int idTut = TutorialSteps::kDone;               // the step; the menu reads the stored one in
     std::string keySave = StoredKeys::TutorialStep; // the step's stored key
     plat::Ref<plat::Text> txtInfor;                 // the page's text box
