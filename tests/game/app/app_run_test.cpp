@@ -13,6 +13,7 @@
 #include "platform/store/data_folder_lock.hpp"
 #include "platform/store/preference_store.hpp"
 #include "tests/support/loopback_server.hpp"
+#include "tests/support/file_contents.hpp"
 
 namespace {
 
@@ -23,12 +24,7 @@ struct Outcome {
     std::string out, err;
 };
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::ReadAll;
 
 class AppRun : public ::testing::Test {
 protected:

@@ -9,15 +9,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/file_contents.hpp"
+
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::ReadAll;
 
 TEST(HalfWrittenFiles, TheNextStartRemovesThem) {
     const fs::path dir = fs::temp_directory_path() / ("stickshooter_half_written_" + std::to_string(::getpid()));

@@ -11,17 +11,13 @@
 #include <sstream>
 
 #include "platform/net/json.hpp"
+#include "tests/support/file_contents.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::ReadAll;
 
 class PeripheryRun : public ::testing::Test {
 protected:

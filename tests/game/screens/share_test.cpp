@@ -24,6 +24,7 @@
 #include "shop/item_icons.hpp"
 #include "tests/game/screens/player_taps.hpp"
 #include "tests/game/screens/road_world.hpp"
+#include "tests/support/file_contents.hpp"
 
 namespace {
 
@@ -31,12 +32,7 @@ namespace fs = std::filesystem;
 constexpr const char* kStorePage = "https://play.example.com";
 const std::string kShareText = "Download Here :https://play.example.com/store/apps/details?id=com.quorvel.morvandel";
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadAll;
 
 // The scene drawn offscreen at the screen's size, as the run loop draws it for a capture.
 class OffscreenWriter {

@@ -11,16 +11,12 @@
 
 #include "platform/core/file_text.hpp"
 #include "platform/core/file_write.hpp"
+#include "tests/support/file_contents.hpp"
 
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadAll;
 
 fs::path NewFolder() {
     std::string pattern = (fs::temp_directory_path() / "file-write-XXXXXX").string();

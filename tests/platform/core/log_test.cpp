@@ -13,17 +13,13 @@
 #include <string>
 
 #include "platform/core/log.hpp"
+#include "tests/support/file_contents.hpp"
 
 namespace plat {
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadAll;
 
 class LogFileTest : public ::testing::Test {
 protected:

@@ -12,16 +12,12 @@
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/services/screen_capture.hpp"
+#include "tests/support/file_contents.hpp"
 
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadAll;
 
 class ScreenCaptureTest : public ::testing::Test {
 protected:
