@@ -63,6 +63,7 @@ ItemGift& DayCell(plat::Scene& scene, plat::GameObject& row, FormDailyReward& fo
                           .ref<plat::Text>();
     plat::GameObject& cover =
         RoadUi::Picture(scene, &cellObject, "obj_frameBlack", RectSpec::Stretch(), "frame_claimed", {0, 0, 0, 0.55f}).gameObject();
+    RoadUi::Label(scene, &cover, "txtClaimed", RectSpec::Centered(0, 4, 80, 80), "\u2713", 64, {0.9f, 1, 0.9f, 1}).bold = true;
     cover.SetActive(false);
     cell.obj_frameBlack = cover.ref();
     plat::GameObject& overlay =

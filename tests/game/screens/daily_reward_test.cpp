@@ -297,7 +297,7 @@ namespace {
 // yet bright; then its frame turned gold but its glow lay over its icon and amount, fading them.
 // As drawn: today's cell is the brightest of the week, its icon looks as the icon does on its own
 // and its amount is plain white; the days not reached yet are dimmer, contents and all; the day
-// claimed carries its cover.
+// claimed carries its cover and a tick.
 TEST(DailyGiftLook, TodaysCellIsDrawnInFullAndTheDaysNotReachedYetDimmer) {
     DailyWorld w(Stored{1, 1, kToday - 1}); // day 1 taken yesterday: day 2 comes today
     w.StartUp();
@@ -349,6 +349,9 @@ TEST(DailyGiftLook, TodaysCellIsDrawnInFullAndTheDaysNotReachedYetDimmer) {
     const plat::Rgba amount = letters(1);
     EXPECT_GE(std::min({amount.r, amount.g, amount.b}), 240) << "today's amount is plain white";
     EXPECT_LT(frame(0), frame(1) - 20) << "the day claimed is covered";
+    double mark = 0;
+    each(rectOf(part(0, "imgGift")), 0, [&](plat::Rgba p) { mark = std::max(mark, luminance(p)); });
+    EXPECT_GT(mark, 220) << "the day claimed carries its tick over its icon";
     for (int later = 2; later < 7; ++later) {
         SCOPED_TRACE(testing::Message() << "day " << later + 1);
         EXPECT_GT(frame(1), frame(later) + 20);
