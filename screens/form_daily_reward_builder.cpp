@@ -6,6 +6,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/daily_reward_content.hpp"
@@ -45,7 +46,14 @@ ItemGift& DayCell(plat::Scene& scene, plat::GameObject& row, FormDailyReward& fo
     cell.lstSprFrmItem = {"frame_day", "frame_day_claimable"};
     cell.imgItem = cellObject.GetComponent<plat::Image>()->ref<plat::Image>();
     cell.imgItem->color = ItemGift::kNotYetTint; // until the day comes
+    // A day not reached yet is drawn faded as a whole (frame, icon and amount) until its check.
+    cellObject.AddComponent<plat::CanvasGroup>().alpha = ItemGift::kNotYetAlpha;
     button.onClick.AddListener(RoadUi::Bind(cell.ref<ItemGift>(), [](ItemGift& c) { c.OnClickOnDay(); }));
+
+    // The claimable glow lies on the frame, beneath the day, the icon and the amount.
+    plat::Image& glow = RoadUi::Picture(scene, &cellObject, "img_EffFrame", RectSpec::Stretch(), "frame_glow", {1, 0.9f, 0.4f, 0.35f});
+    glow.gameObject().SetActive(false);
+    cell.img_EffFrame = glow.ref<plat::Image>();
 
     RoadUi::Label(scene, &cellObject, "txtDay", RectSpec::Centered(0, 60, kCellWidth, 36), "DAY " + std::to_string(id + 1), 24);
     const char* icon = content.reward == Reward::Coins ? "icon_coin" : content.reward == Reward::Gems ? "icon_gem" : "icon_gift";
@@ -53,11 +61,9 @@ ItemGift& DayCell(plat::Scene& scene, plat::GameObject& row, FormDailyReward& fo
     cell.txt_Status = RoadUi::Label(scene, &cellObject, "txt_Status", RectSpec::Centered(0, -56, kCellWidth, 36),
                                     DailyRewardContent::kDay7Status, 26)
                           .ref<plat::Text>();
-    plat::Image& glow = RoadUi::Picture(scene, &cellObject, "img_EffFrame", RectSpec::Stretch(), "frame_glow", {1, 0.9f, 0.4f, 0.35f});
-    glow.gameObject().SetActive(false);
-    cell.img_EffFrame = glow.ref<plat::Image>();
     plat::GameObject& cover =
         RoadUi::Picture(scene, &cellObject, "obj_frameBlack", RectSpec::Stretch(), "frame_claimed", {0, 0, 0, 0.55f}).gameObject();
+    RoadUi::Label(scene, &cover, "txtClaimed", RectSpec::Centered(0, 4, 80, 80), "\u2713", 64, {0.9f, 1, 0.9f, 1}).bold = true;
     cover.SetActive(false);
     cell.obj_frameBlack = cover.ref();
     plat::GameObject& overlay =

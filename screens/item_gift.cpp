@@ -10,6 +10,7 @@
 #include "platform/core/convert.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/store/preference_store.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/daily_reward_content.hpp"
@@ -61,16 +62,19 @@ void ItemGift::Awake() {
     factor = DayFactor(id);
 }
 
+void ItemGift::ShowInFull() {
+    if (plat::Image* frame = imgItem.get()) frame->color = {1, 1, 1, 1};
+    if (auto* group = GetComponent<plat::CanvasGroup>()) group->alpha = 1;
+}
+
 void ItemGift::CanClaim() {
-    if (plat::Image* frame = imgItem.get(); frame && lstSprFrmItem.size() > 1) {
-        frame->sprite = lstSprFrmItem[1];
-        frame->color = {1, 1, 1, 1};
-    }
+    ShowInFull();
+    if (plat::Image* frame = imgItem.get(); frame && lstSprFrmItem.size() > 1) frame->sprite = lstSprFrmItem[1];
     if (plat::Image* glow = img_EffFrame.get()) glow->gameObject().SetActive(true);
 }
 
 void ItemGift::Gifted() {
-    if (plat::Image* frame = imgItem.get()) frame->color = {1, 1, 1, 1}; // under the claimed cover
+    ShowInFull(); // under the claimed cover
     SetShown(obj_frameBlack, true);
     if (plat::Image* glow = img_EffFrame.get()) glow->gameObject().SetActive(false);
 }

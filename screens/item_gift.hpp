@@ -41,15 +41,20 @@ public:
     void Awake() override;
     // A form closed during the effect ends its routine: the effect does not stay up for the next opening.
     void OnDisable() override { HideEffects(); }
-    // Today's claimable cell: its frame [1], full brightness and the glow.
+    // Today's claimable cell: its frame [1], drawn in full (frame, icon and amount) with the glow
+    // beneath its contents.
     void CanClaim();
+    // A claimed cell: drawn in full under the claimed cover.
     void Gifted();
-    // The tint of a day not reached yet (today's and the claimed ones are drawn in full).
+    // The look of a day not reached yet, until a check marks it: its frame's tint, and the alpha of
+    // the whole cell (today's and the claimed ones are drawn in full).
     static constexpr plat::Color kNotYetTint{0.55f, 0.55f, 0.6f, 1};
+    static constexpr float kNotYetAlpha = 0.45f;
     void ClaimOn();
     void OnClickOnDay() {}
 
 private:
+    void ShowInFull();
     void HideEffects();
     plat::Routine EndEffect();
 };

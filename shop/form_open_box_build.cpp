@@ -22,6 +22,7 @@ constexpr int kFormId = 8;
 // The box objects open where the tab views show their box.
 constexpr float kBoxX = -170, kBoxY = -10;
 constexpr plat::Color kGold{1, 0.85f, 0.3f, 1};
+constexpr float kCountX = 150;
 constexpr std::array<const char*, 6> kOddsCaptions{"COINS", "GEMS", "GUNS & CLOTHES", "HAIR & PANTS", "ACCESSORIES", "FULL COSTUME"};
 
 // One tab's view: the box, and its free, single and tenfold buttons.
@@ -129,8 +130,10 @@ FormOpenBox& FormOpenBox::Build(plat::Scene& scene, plat::GameObject* parent) {
     // The opening panel covers the whole screen while a box opens; the box objects lie over it.
     plat::Image& panel = RoadUi::Picture(scene, &form, "pnOpenBox", RectSpec::Stretch(), "", {0, 0, 0, 0.8f});
     panel.raycastTarget = true;
-    // The tenfold counter stands above the reward popup (its panel's top edge is 280 above the middle).
-    plat::Text& count = RoadUi::Label(scene, &panel.gameObject(), "txt_Count", RectSpec::Centered(0, 318, 300, 64), "", 48, kGold);
+    // The tenfold counter stands above the reward popup (its panel's top edge is 280 above the
+    // middle), right of where the opened box's lid flies (up to 40 right of the middle). The shop's
+    // links move it into the popup's layer, over the popup's dimmer, since it counts the popup's rows.
+    plat::Text& count = RoadUi::Label(scene, &panel.gameObject(), "txt_Count", RectSpec::Centered(kCountX, 318, 200, 64), "", 48, kGold);
     count.bold = true;
     count.gameObject().SetActive(false);
     panel.gameObject().SetActive(false);

@@ -1,6 +1,8 @@
 #include "shop/shop_links.hpp"
 
+#include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/ui/text.hpp"
 #include "shop/form_open_box.hpp"
 #include "shop/form_select_gun.hpp"
 #include "shop/form_shop.hpp"
@@ -41,7 +43,14 @@ void LinkShopScreens(plat::Scene& scene) {
         c->formShop = shop;
         c->popupBuySuccess = success;
     }
+    const plat::Ref<PopupGiftBox> gifts = Handle<PopupGiftBox>(scene);
     if (FormOpenBox* boxes = scene.find<FormOpenBox>())
         for (const auto& box : boxes->lstObjBoxs)
-            if (OpenBoxControl* b = box.get()) b->popupGiftBox = Handle<PopupGiftBox>(scene);
+            if (OpenBoxControl* b = box.get()) {
+                b->popupGiftBox = gifts;
+                // The tenfold counter counts the popup's rows: it is drawn in the popup's layer, in
+                // front of its dimmer (and of the opened box beneath), and hides with it.
+                if (plat::Text* count = b->txt_Count.get(); count && gifts)
+                    count->gameObject().SetParent(&gifts->gameObject());
+            }
 }

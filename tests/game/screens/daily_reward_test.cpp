@@ -3,6 +3,8 @@
 // paths, the calendar's content rules, and a claim on one day and the next cell after a relaunch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/store/date_time.hpp"
 #include "platform/store/preference_store.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/ui_builders.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "screens/daily_reward_content.hpp"
@@ -291,30 +294,72 @@ TEST(DailyGiftRoad, MenuDailyGiftClaimThenRelaunchTheNextDayShowsTheNextCell) {
 namespace {
 
 // Today's claimable cell used to be drawn grey, like a disabled one, and the days not reached
-// yet bright: as drawn, today's cell is the brightest of the week.
-TEST(DailyGiftLook, TodaysCellIsDrawnBrighterThanTheDaysNotReachedYet) {
+// yet bright; then its frame turned gold but its glow lay over its icon and amount, fading them.
+// As drawn: today's cell is the brightest of the week, its icon looks as the icon does on its own
+// and its amount is plain white; the days not reached yet are dimmer, contents and all; the day
+// claimed carries its cover and a tick.
+TEST(DailyGiftLook, TodaysCellIsDrawnInFullAndTheDaysNotReachedYetDimmer) {
     DailyWorld w(Stored{1, 1, kToday - 1}); // day 1 taken yesterday: day 2 comes today
     w.StartUp();
     ASSERT_TRUE(w.IsOpen("FormDailyReward"));
     w.Advance(0.5);
+    // The coin icon on its own, on a canvas of its own over the form's dim corner.
+    plat::GameObject& canvas = plat::ui::MakeCanvas(w.scene(), "Reference", 100);
+    plat::Image& reference = plat::ui::MakeImage(w.scene(), &canvas, "icon", plat::ui::RectSpec::Centered(-560, 300, 64, 64), "icon_coin");
     std::unique_ptr<plat::Display> display = plat::Display::Offscreen(1280, 720);
     plat::SceneRenderer renderer(*display);
     renderer.Draw(w.scene());
     const plat::Capture picture = display->Read();
+    auto luminance = [](plat::Rgba p) { return 0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b; };
+    auto each = [&](const plat::Rect& r, int inset, auto&& f) {
+        for (int y = 720 - static_cast<int>(r.yMax()) + inset; y < 720 - static_cast<int>(r.yMin()) - inset; ++y)
+            for (int x = static_cast<int>(r.xMin()) + inset; x < static_cast<int>(r.xMax()) - inset; ++x) f(picture.At(x, y));
+    };
+    auto rectOf = [](const plat::GameObject& o) { return o.GetComponent<plat::RectTransform>()->CanvasRect(); };
+    auto part = [&](int id, const char* name) -> const plat::GameObject& { return *w.Cell(id).gameObject().ChildByName(name); };
     // The mean brightness of a cell's frame: a band along its left edge, clear of its texts and icon.
-    auto brightness = [&](int id) {
-        const plat::Rect r = w.Cell(id).GetComponent<plat::RectTransform>()->CanvasRect();
+    auto frame = [&](int id) {
+        plat::Rect r = rectOf(w.Cell(id).gameObject());
+        r = plat::Rect::MinMax({r.xMin() + 4, r.yMin() + 50}, {r.xMin() + 14, r.yMax() - 50});
         double sum = 0;
         int n = 0;
-        for (int y = 720 - static_cast<int>(r.yMax()) + 50; y < 720 - static_cast<int>(r.yMin()) - 50; ++y)
-            for (int x = static_cast<int>(r.xMin()) + 4; x < static_cast<int>(r.xMin()) + 14; ++x, ++n) {
-                const plat::Rgba p = picture.At(x, y);
-                sum += 0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b;
-            }
+        each(r, 0, [&](plat::Rgba p) { sum += luminance(p), ++n; });
         return sum / n;
     };
+    // The mean colour of an icon's middle.
+    auto iconColour = [&](const plat::GameObject& icon) {
+        double sum[3] = {0, 0, 0};
+        int n = 0;
+        each(rectOf(icon), 22, [&](plat::Rgba p) { sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, ++n; });
+        return std::array<double, 3>{sum[0] / n, sum[1] / n, sum[2] / n};
+    };
+    // The brightest pixel of an amount: its letters.
+    auto letters = [&](int id) {
+        plat::Rgba best{};
+        each(rectOf(part(id, "txt_Status")), 0, [&](plat::Rgba p) {
+            if (luminance(p) > luminance(best)) best = p;
+        });
+        return best;
+    };
     ASSERT_TRUE(w.Claimable(1));
-    for (int later = 2; later < 7; ++later) EXPECT_GT(brightness(1), brightness(later) + 20) << "day " << later + 1;
+    ASSERT_TRUE(w.Gifted(0));
+    const std::array<double, 3> full = iconColour(reference.gameObject());
+    const std::array<double, 3> today = iconColour(part(1, "imgGift"));
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(today[c], full[c], 8) << "today's icon, channel " << c;
+    const plat::Rgba amount = letters(1);
+    EXPECT_GE(std::min({amount.r, amount.g, amount.b}), 240) << "today's amount is plain white";
+    EXPECT_LT(frame(0), frame(1) - 20) << "the day claimed is covered";
+    double mark = 0;
+    each(rectOf(part(0, "imgGift")), 0, [&](plat::Rgba p) { mark = std::max(mark, luminance(p)); });
+    EXPECT_GT(mark, 220) << "the day claimed carries its tick over its icon";
+    for (int later = 2; later < 7; ++later) {
+        SCOPED_TRACE(testing::Message() << "day " << later + 1);
+        EXPECT_GT(frame(1), frame(later) + 20);
+        EXPECT_GT(luminance(amount), luminance(letters(later)) + 60);
+    }
+    const std::array<double, 3> dayFive = iconColour(part(4, "imgGift")); // a coin as well
+    auto mean = [](const std::array<double, 3>& c) { return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]; };
+    EXPECT_GT(mean(full), mean(dayFive) + 40) << "a coin of a day not reached yet";
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 // The box screen and its reward popup keep the layout rule on every screen class, as they look
 // in use: both tabs with their free buttons, a box opening with its reward and counter, and the
 // reward popup with ten rows, two of them with their equip buttons; the tenfold counter above the
-// popup while its rows come in.
+// popup, in front of its dimmer and clear of the opened box's lid, while its rows come in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/config_manager.hpp"
+#include "platform/anim/skeleton_graphic.hpp"
+#include "platform/render/display.hpp"
+#include "platform/render/scene_renderer.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
@@ -58,7 +63,10 @@ TEST_P(BoxLayout, TheRewardPopupWithTenRowsKeepsItsButtonsApartAndTextsOnTheCanv
     screens_test::ExpectLayoutRule(popup->gameObject());
 }
 
-TEST_P(BoxLayout, TheTenfoldCounterStandsClearOfTheRewardPopupWhileTheRowsComeIn) {
+// The counter once sat behind the popup's top edge, then above it but still under the popup's
+// dimmer, with the opened box's lid across its first digit: as drawn, its letters show in their
+// own gold, clear of the popup's panel and of the lid.
+TEST_P(BoxLayout, TheTenfoldCounterIsDrawnInFullClearOfThePopupAndTheLidWhileTheRowsComeIn) {
     std::vector<double> script;
     for (int n = 0; n < 10; ++n) script.insert(script.end(), {0, 150, 1});
     plat::Random::Script(script);
@@ -68,12 +76,39 @@ TEST_P(BoxLayout, TheTenfoldCounterStandsClearOfTheRewardPopupWhileTheRowsComeIn
     ASSERT_TRUE(popup && popup->isOpened);
     plat::Text* counter = boxes().lstObjBoxs[kNormalTen]->txt_Count.get();
     ASSERT_TRUE(counter && counter->isActiveAndEnabled());
-    ASSERT_NE(counter->text.find("/10"), std::string::npos);
+    ASSERT_EQ(counter->text, "4/10");
     const plat::Rect shown = screens_test::CanvasRectOf(counter->gameObject());
     const plat::GameObject* panel = popup->gameObject().ChildByName("panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(screens_test::Overlap(shown, screens_test::CanvasRectOf(*panel))) << "the counter sits behind the popup's edge";
-    EXPECT_TRUE(screens_test::Inside(shown, popup->gameObject().GetComponent<plat::RectTransform>()->canvas()->size()));
+    const plat::Canvas* canvas = popup->gameObject().GetComponent<plat::RectTransform>()->canvas();
+    EXPECT_TRUE(screens_test::Inside(shown, canvas->size()));
+
+    // The lid's corners as drawn, in canvas units.
+    const plat::SkeletonGraphic* figure = boxes().lstObjBoxs[kNormalTen]->skeletonData.get();
+    ASSERT_TRUE(figure && figure->rectTransform());
+    std::vector<plat::Vec2> lid;
+    for (const plat::SlotShape& shape : figure->skeleton().Pose().slots)
+        if (shape.slot == "lid")
+            for (plat::Vec2 p : shape.points) lid.push_back(figure->rectTransform()->LocalToCanvas(figure->FigureToLocal(p)));
+    ASSERT_EQ(lid.size(), 4u);
+    plat::Vec2 lo = lid[0], hi = lid[0];
+    for (plat::Vec2 p : lid) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    EXPECT_FALSE(screens_test::Overlap(shown, plat::Rect::MinMax(lo, hi))) << "the lid crosses the counter";
+
+    // Drawn: the counter's brightest letter pixel is its own gold, not dimmed by the popup's backdrop.
+    const plat::Vec2 size = canvas->size();
+    const float scale = static_cast<float>(GetParam().height) / size.y;
+    std::unique_ptr<plat::Display> display = plat::Display::Offscreen(GetParam().width, GetParam().height);
+    plat::SceneRenderer renderer(*display);
+    renderer.Draw(game.scene());
+    const plat::Capture picture = display->Read();
+    plat::Rgba best{};
+    for (int y = static_cast<int>((size.y - shown.yMax()) * scale); y < static_cast<int>((size.y - shown.yMin()) * scale); ++y)
+        for (int x = static_cast<int>(shown.xMin() * scale); x < static_cast<int>(shown.xMax() * scale); ++x)
+            if (const plat::Rgba p = picture.At(x, y); p.r + p.g > best.r + best.g) best = p;
+    EXPECT_GE(best.r, 240);
+    EXPECT_GE(best.g, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, BoxLayout, testing::ValuesIn(testing_support::kScreenClasses), testing_support::ScreenClassName);
