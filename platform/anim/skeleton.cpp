@@ -167,6 +167,9 @@ FigurePose Skeleton::Pose() const {
             const float hw = shape->size.x / 2, hh = shape->size.y / 2;
             for (const Vec2 p : {Vec2{-hw, -hh}, Vec2{hw, -hh}, Vec2{hw, hh}, Vec2{-hw, hh}})
                 out.points.push_back(place.Apply(p));
+            out.sprite = shape->sprite;
+            out.uv0 = shape->uv0;
+            out.uv1 = shape->uv1;
             break;
         }
         case ShapeKind::Circle:

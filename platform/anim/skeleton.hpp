@@ -61,6 +61,8 @@ struct SlotShape {
     float radius = 0;         // circle
     float width = 0;          // line thickness
     Color color;
+    std::string_view sprite;  // rect: the picture drawn on it (corners from its bottom left, counter-clockwise)
+    Vec2 uv0{0, 0}, uv1{1, 1}; // rect: the part of the picture shown, v 0 at its top
 };
 
 struct FigurePose {

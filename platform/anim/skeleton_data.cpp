@@ -197,6 +197,16 @@ std::optional<AttachmentShape> ReadShape(const Reader& r, const std::string& nam
         const auto s = size ? Reader::Point(*size) : std::nullopt;
         ok = ok && s.has_value();
         shape.size = s.value_or(Vec2{});
+        shape.sprite = JsonString(a, "sprite", "");
+        if (const Json* uv = JsonMember(a, "uv")) {
+            ok = ok && uv->is_array() && uv->size() == 4;
+            for (size_t i = 0; ok && i < 4; ++i) {
+                const auto v = Reader::Number((*uv)[i]);
+                ok = v.has_value() && *v >= 0 && *v <= 1;
+                if (ok) (i == 0 ? shape.uv0.x : i == 1 ? shape.uv0.y : i == 2 ? shape.uv1.x : shape.uv1.y) = *v;
+            }
+            ok = ok && shape.uv0.x < shape.uv1.x && shape.uv0.y < shape.uv1.y;
+        }
     } else if (kind == "circle") {
         shape.kind = ShapeKind::Circle;
         shape.radius = Reader::Member(a, "radius", 0, ok);

@@ -17,6 +17,8 @@
 //             [r, g, b, a], "offset": [x, y], "rotation", and by kind: line "length" + "width"
 //             or "points" [[x, y], [x, y]]; rect "size" [w, h]; circle "radius"; polygon
 //             "points" [[x, y], ...]}}    shapes are in their bone's space
+//             a rect may name a "sprite" drawn on it (tinted by its colour) and the part of the
+//             picture it shows, "uv" [u0, v0, u1, v1] (v 0 at the picture's top; default the whole)
 //   "animations": {name: {"duration" (seconds; default: the last key), "events": [{"name",
 //             "time"}], "bones": {bone: {"rotate": [{"time", "angle"}], "translate": [{"time",
 //             "x", "y"}], "scale": [{"time", "x", "y"}]}}, "attachments": {slot: [{"time",
@@ -61,6 +63,8 @@ struct AttachmentShape {
     float width = 2;          // line thickness
     std::vector<Vec2> points; // line: two points; polygon: the corners
     Color color;
+    std::string sprite;       // rect: a picture drawn on it; empty: a plain fill
+    Vec2 uv0{0, 0}, uv1{1, 1}; // rect: the part of the picture shown, v 0 at its top
 };
 
 struct Skin {

@@ -1,16 +1,34 @@
 // Figures as stick figures: every drawable bone a thick stick with round joints, then the slots'
-// attachments as simple coloured shapes in draw order.
+// attachments as simple coloured shapes in draw order (a rect may carry a picture).
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/anim/skeleton_component.hpp"
 #include "platform/render/frame_context.hpp"
+#include "platform/render/icon_pictures.hpp"
+#include "platform/ui/runtime_sprites.hpp"
 
 namespace plat {
 namespace {
 
 constexpr float kStickWidth = 8;               // figure units
 const Color kStickColor{0.12f, 0.12f, 0.14f, 1}; // before the figure's tint
+
+// A rect's picture on its four corners (bottom left first, counter-clockwise in figure space). A
+// name with neither an icon picture nor pixels made at run time (no icon cache, say) is the rect's
+// own fill, in its colour: the figure keeps its shapes rather than parts of a procedural look.
+void DrawPicture(FrameContext& frame, const SlotShape& shape, const Vec2 (&pts)[4], Color c) {
+    const float w = Length(pts[1] - pts[0]), h = Length(pts[3] - pts[0]);
+    if (w < 1 || h < 1) return;
+    const float du = shape.uv1.x - shape.uv0.x, dv = shape.uv1.y - shape.uv0.y;
+    const std::string name(shape.sprite);
+    const bool picture = IconFor(name) != nullptr || RuntimeSprites::Find(name) != nullptr;
+    SDL_Texture* texture = picture ? frame.sprites.Get(name, w / du, h / dv) : nullptr;
+    if (!texture) return frame.painter.FillConvex(pts, 4, c);
+    const Vec2 uvs[4] = {{shape.uv0.x, shape.uv1.y}, shape.uv1, {shape.uv1.x, shape.uv0.y}, shape.uv0};
+    frame.painter.TexturedConvex(texture, pts, uvs, 4, c);
+}
 
 void DrawPose(FrameContext& frame, const FigurePose& pose, const std::function<Vec2(Vec2)>& toPixel, Vec2 shift,
               Color tint, float unitPixels) {
@@ -42,6 +60,12 @@ void DrawPose(FrameContext& frame, const FigurePose& pose, const std::function<V
             if (!pts.empty()) frame.painter.FillCircle(pts[0], std::max(1.f, shape.radius * unitPixels), c);
             break;
         case ShapeKind::Rect:
+            if (!shape.sprite.empty() && pts.size() == 4) {
+                const Vec2 corners[4] = {pts[0], pts[1], pts[2], pts[3]};
+                DrawPicture(frame, shape, corners, c);
+                break;
+            }
+            [[fallthrough]];
         case ShapeKind::Polygon:
             frame.painter.FillConvex(pts.data(), static_cast<int>(pts.size()), c);
             break;

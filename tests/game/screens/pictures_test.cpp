@@ -15,8 +15,10 @@
 #include "core/config_manager.hpp"
 #include "match/game_controller.hpp"
 #include "shop/item_icons.hpp"
+#include "platform/anim/figure_catalogue.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/pool.hpp"
+#include "platform/core/resources.hpp"
 #include "platform/render/display.hpp"
 #include "platform/render/icon_pictures.hpp"
 #include "platform/render/scene_renderer.hpp"
@@ -109,6 +111,27 @@ TEST_F(Pictures, AMatchWithThePaintGunDrawsPicturesNotPlainPanels) {
         if (frame % 60 == 0) Draw(game, "match" + std::to_string(frame / 60));
     }
     EXPECT_EQ(Unintended(), std::vector<std::string>{});
+}
+
+// A figure's picture without an icon would be drawn as its rect's plain fill, which the panel
+// list above does not see: every picture a figure names (the loot boxes' closed and open looks)
+// has an icon in the table.
+TEST_F(Pictures, EveryPictureOfAFigureHasAnIcon) {
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(plat::Resources::Root()) / "figures")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string figure = entry.path().stem().string();
+        const auto text = plat::Resources::LoadText("figures/" + figure);
+        if (!text || text->find("\"bones\"") == std::string::npos) continue; // a file of parts, not a figure
+        const plat::SkeletonData* data = plat::FigureCatalogue::Get(figure);
+        ASSERT_NE(data, nullptr) << figure;
+        for (const auto& [name, shape] : data->attachments) {
+            if (shape.sprite.empty()) continue;
+            ++pictures;
+            EXPECT_NE(plat::IconFor(shape.sprite), nullptr) << figure << ": " << name << " shows " << shape.sprite;
+        }
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 // The table itself: every picture names a set the table pins, and (with the cache) an icon the

@@ -117,7 +117,9 @@ TEST(FigureCatalogue, MalformedMembersAreSkippedWithALogLine) {
       "attachments": {
         "fist": {"kind": "circle", "radius": 1},
         "blob": {"kind": "cloud"},
-        "ink": {"kind": "rect", "size": [1, 1], "color": "#zz0000"}
+        "ink": {"kind": "rect", "size": [1, 1], "color": "#zz0000"},
+        "crop": {"kind": "rect", "size": [1, 1], "sprite": "box", "uv": [0, 0.5, 1.5, 1]},
+        "flip": {"kind": "rect", "size": [1, 1], "sprite": "box", "uv": [0, 1, 1, 0]}
       },
       "skins": {"default": {"hand": ["fist", "blob"], "nowhere": ["fist"]}},
       "animations": {
@@ -144,7 +146,7 @@ TEST(FigureCatalogue, MalformedMembersAreSkippedWithALogLine) {
 
     for (const char* logged : {"a bone without a name", "a second bone \"root\"", "unknown parent",
                                "bad number of bone \"arm\"", "unknown bone \"nowhere\"", "which the default skin lacks",
-                               "unknown kind \"cloud\"", "attachment \"ink\"", "unknown attachment \"blob\"",
+                               "unknown kind \"cloud\"", "attachment \"ink\"", "attachment \"crop\"", "attachment \"flip\"", "unknown attachment \"blob\"",
                                "unknown slot \"nowhere\"", "a key of animation \"good\"", "unknown bone \"ghost\"",
                                "bad duration", "animation \"odd\""})
         EXPECT_TRUE(world.log().Contains(logged)) << logged;

@@ -264,6 +264,30 @@ TEST_F(RenderScene, UiFigureFollowsItsElement) {
     EXPECT_EQ(stats.figures, 1);
 }
 
+// A rect of a figure can show a part of a picture: a box whose lower half stands at its feet and
+// whose lid, the picture's upper half, has been lifted off to the right.
+TEST_F(RenderScene, FigureRectsShowTheirPartOfAPicture) {
+    plat::FigureCatalogue::Register("test_picture_box", R"({
+      "bones": [{"name": "root", "stick": false}],
+      "slots": [{"name": "body", "bone": "root", "attachment": "lower"}, {"name": "lid", "bone": "root", "attachment": "upper"}],
+      "attachments": {
+        "lower": {"kind": "rect", "size": [100, 50], "offset": [0, 25], "color": "#ffffff", "sprite": "two_bands", "uv": [0, 0.5, 1, 1]},
+        "upper": {"kind": "rect", "size": [100, 50], "offset": [200, 25], "color": "#ffffff", "sprite": "two_bands", "uv": [0, 0, 1, 0.5]}},
+      "skins": {"default": {"body": ["lower"], "lid": ["upper"]}}
+    })");
+    // Red over blue, two rows each.
+    plat::RuntimeSprites::Set("two_bands", {1, 4, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255}});
+    auto& holder = plat::ui::MakeRect(world.scene(), canvas, "box", RectSpec::BottomLeft(100, 100, 10, 10));
+    holder.AddComponent<plat::SkeletonGraphic>("test_picture_box");
+    // Feet at pixel (50, 310), half a pixel per unit: the body spans x 25..75 and y 285..310, the
+    // lid the same rows at x 125..175.
+    const plat::Capture frame = Frame();
+    EXPECT_TRUE(Near(frame.At(50, 297), {0, 0, 255, 255})) << "the body shows the lower half";
+    EXPECT_TRUE(Near(frame.At(150, 297), {255, 0, 0, 255})) << "the lid shows the upper half";
+    EXPECT_TRUE(Near(frame.At(50, 275), ToRgba(kSky))) << "nothing above the body";
+    EXPECT_TRUE(Near(frame.At(100, 297), ToRgba(kSky))) << "nothing between them";
+}
+
 // A figure that ran to the right leaves a faded trail behind it only while its afterimage is on.
 TEST_F(RenderScene, AfterimageTrailFollowsTheFigure) {
     for (const bool trail : {false, true}) {
