@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,30 @@ struct TutorialWorld : RoadWorld {
             if (Shown(*ref)) shown += name;
         if (shown == "shop row" && t.btItemInCostume->Child(0)->Child(2)->activeSelf()) shown += " buy";
         return shown;
+    }
+    // Plays on as a player who never skips, until `done`: continue while a page shows, else the
+    // highlight; in the lessons' matches the intro enemy, then taps on empty positions (the third
+    // miss ends the match). `beforePress` runs before each press is looked for, `afterStep` after
+    // each frame stepped.
+    void FollowTheLessons(const std::function<bool()>& done, const std::function<void()>& beforePress = {},
+                          const std::function<void()>& afterStep = {}) {
+        for (int frame = 0; frame < 60000 && !done(); ++frame) {
+            if (beforePress) beforePress();
+            const std::string next = tutorial().NextPress();
+            if (!next.empty() && CanClick(next)) {
+                if (!Click(next)) {
+                    ADD_FAILURE() << "the lesson's press did not land: " << next;
+                    return;
+                }
+                Advance(0.3);
+                continue;
+            }
+            if (tutorial().idTut == 6 || tutorial().idTut == 11)
+                for (int p = 0; p < 6; ++p)
+                    if (CanClick(PositionButton(p))) Click(PositionButton(p));
+            Step();
+            if (afterStep) afterStep();
+        }
     }
 };
 
@@ -179,22 +204,10 @@ TEST(TutorialFirstRun, ClicksOnWhatTheLessonShowsLeadToTheEndPastNeitherUnreacha
     TutorialWorld w(0, false);
     w.Advance(4.35);
     std::vector<int> stored;
-    for (int frame = 0; frame < 60000 && w.tutorial().idTut != 25; ++frame) {
-        const std::string next = w.tutorial().NextPress();
-        if (!next.empty() && w.CanClick(next)) {
-            ASSERT_TRUE(w.Click(next));
-            w.Advance(0.3);
-            continue;
-        }
-        if (w.tutorial().idTut == 6 || w.tutorial().idTut == 11) {
-            // The intro enemy, then three taps on empty positions: the third miss ends the match.
-            for (int p = 0; p < 6; ++p)
-                if (w.CanClick(w.PositionButton(p))) w.Click(w.PositionButton(p));
-        }
-        w.Step();
+    w.FollowTheLessons([&] { return w.tutorial().idTut == 25; }, {}, [&] {
         const int s = w.tutorial().idTut;
         if (stored.empty() || stored.back() != s) stored.push_back(s);
-    }
+    });
     ASSERT_EQ(w.tutorial().idTut, 25);
     for (int s : stored) {
         EXPECT_FALSE(s >= 7 && s <= 10) << "the revive lesson is never reached";
@@ -217,23 +230,13 @@ TEST(TutorialFirstRun, ThePageBeforeTheShopLessonsBuySaysWhatTheBuyCosts) {
     w.Advance(4.35);
     std::string page;
     int coinsAtPage = -1;
-    for (int frame = 0; frame < 60000 && w.tutorial().idTut < 19; ++frame) {
+    w.FollowTheLessons([&] { return w.tutorial().idTut >= 19; }, [&] {
         if (w.tutorial().idTut == 17 && coinsAtPage < 0) {
             w.Advance(0.3);
             page = w.Text();
             coinsAtPage = w.store().Coin();
         }
-        const std::string next = w.tutorial().NextPress();
-        if (!next.empty() && w.CanClick(next)) {
-            ASSERT_TRUE(w.Click(next));
-            w.Advance(0.3);
-            continue;
-        }
-        if (w.tutorial().idTut == 6 || w.tutorial().idTut == 11)
-            for (int p = 0; p < 6; ++p)
-                if (w.CanClick(w.PositionButton(p))) w.Click(w.PositionButton(p));
-        w.Step();
-    }
+    });
     ASSERT_EQ(w.tutorial().idTut, 19);
     ASSERT_GT(coinsAtPage, w.store().Coin()) << "the lesson's BUY paid in coins";
     EXPECT_EQ(page, TutorialContent::kPages[11]);
@@ -245,18 +248,7 @@ TEST(TutorialFirstRun, ThePageBeforeTheShopLessonsBuySaysWhatTheBuyCosts) {
 TEST(TutorialFirstRun, TheShopLessonsHighlightFramesTheShirtWithoutHidingIt) {
     TutorialWorld w(0, false);
     w.Advance(4.35);
-    for (int frame = 0; frame < 60000 && w.tutorial().idTut < 15; ++frame) {
-        const std::string next = w.tutorial().NextPress();
-        if (!next.empty() && w.CanClick(next)) {
-            ASSERT_TRUE(w.Click(next));
-            w.Advance(0.3);
-            continue;
-        }
-        if (w.tutorial().idTut == 6 || w.tutorial().idTut == 11)
-            for (int p = 0; p < 6; ++p)
-                if (w.CanClick(w.PositionButton(p))) w.Click(w.PositionButton(p));
-        w.Step();
-    }
+    w.FollowTheLessons([&] { return w.tutorial().idTut >= 15; });
     ASSERT_EQ(w.tutorial().idTut, 15);
     w.Advance(0.5);
     plat::GameObject& highlight = *w.tutorial().btItemInCostume;
