@@ -1,6 +1,7 @@
 #pragma once
 // The whole game scene in a World, driven the way a player drives it: taps at the centre of a
 // button by its path, through hit testing and the input system (PlayerTaps).
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
 #include "platform/ui/screen.hpp"
+#include "screens/form_base.hpp"
 #include "screens/game_manager.hpp"
 #include "screens/screen_lookup.hpp"
 #include "tests/game/screens/player_taps.hpp"
@@ -65,6 +67,19 @@ public:
     }
     // From a fresh launch to the menu with the loading cover gone.
     void StartUp() { Advance(kStartedUp); }
+    // Opens every form of the scene in turn with no other form open, and hands each to `seen`
+    // once it has faded in.
+    void ShowEachFormAlone(const std::function<void(FormBase&)>& seen) {
+        const std::vector<FormBase*> forms = scene().findAll<FormBase>();
+        for (FormBase* form : forms) {
+            for (FormBase* other : forms)
+                if (other->isOpened) other->Close();
+            Advance(1);
+            form->Open();
+            Advance(1);
+            seen(*form);
+        }
+    }
 
 private:
     testing_support::World world_;

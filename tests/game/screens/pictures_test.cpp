@@ -71,16 +71,8 @@ TEST_F(Pictures, EveryScreenDrawsPicturesNotPlainPanels) {
     GameWorld game({{"TutorialStep", 25}, {"hasGiftDaily", 1}}, kW, kH);
     game.StartUp();
     Draw(game, "menu");
-    std::vector<FormBase*> forms = game.scene().findAll<FormBase>();
-    for (FormBase* form : forms) {
-        for (FormBase* other : forms)
-            if (other->isOpened) other->Close();
-        game.Advance(1);
-        form->Open();
-        game.Advance(1);
-        Draw(game, form->gameObject().name());
-    }
-    for (FormBase* other : forms)
+    game.ShowEachFormAlone([&](FormBase& form) { Draw(game, form.gameObject().name()); });
+    for (FormBase* other : game.scene().findAll<FormBase>())
         if (other->isOpened) other->Close();
     for (PopupBase* popup : game.scene().findAll<PopupBase>()) {
         popup->Open();

@@ -32,17 +32,11 @@ protected:
 };
 
 TEST_P(SceneLayout, EveryFormAloneKeepsItsButtonsApartAndItsTextsOnTheCanvas) {
-    std::vector<FormBase*> forms = game.scene().findAll<FormBase>();
-    ASSERT_EQ(forms.size(), 24u); // every form of the game
-    for (FormBase* form : forms) {
-        for (FormBase* other : forms)
-            if (other->isOpened) other->Close();
-        game.Advance(1);
-        form->Open();
-        game.Advance(1);
-        if (!form->gameObject().activeInHierarchy()) continue; // a form that closes itself at once
-        ExpectLayoutRule(form->gameObject());
-    }
+    ASSERT_EQ(game.scene().findAll<FormBase>().size(), 24u); // every form of the game
+    game.ShowEachFormAlone([](FormBase& form) {
+        if (!form.gameObject().activeInHierarchy()) return; // a form that closes itself at once
+        ExpectLayoutRule(form.gameObject());
+    });
 }
 
 TEST_P(SceneLayout, EveryPopupKeepsItsButtonsApartAndItsTextsOnTheCanvas) {
