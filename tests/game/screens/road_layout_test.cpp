@@ -36,17 +36,22 @@ protected:
         plat::PlayerPrefs::SetInt("TutorialStep", 25);
         plat::PlayerPrefs::SetInt("hasGiftDaily", 1);
     }};
+
+    // From the menu into a match under way: the intro enemy shot, the HUD's play part shown.
+    void StartPlaying() {
+        w.Get<FormMenu>().Close();
+        w.gc().StartIntro();
+        w.Advance(1.3);
+        const int p = w.StandingEnemy();
+        ASSERT_GE(p, 0);
+        w.gc().OnClickBtnTarget(p);
+        w.Advance(0.5);
+        ASSERT_TRUE(w.Get<FormGamePlay>().obj_Start->activeSelf());
+    }
 };
 
 TEST_P(RoadLayout, TheHudDuringPlayKeepsThePauseButtonClearOfThePositionButtons) {
-    w.Get<FormMenu>().Close();
-    w.gc().StartIntro();
-    w.Advance(1.3);
-    const int p = w.StandingEnemy();
-    ASSERT_GE(p, 0);
-    w.gc().OnClickBtnTarget(p);
-    w.Advance(0.5);
-    ASSERT_TRUE(w.Get<FormGamePlay>().obj_Start->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
     ExpectLayoutRule(w.Get<FormGamePlay>().gameObject());
 }
 
@@ -60,15 +65,8 @@ plat::Rect EnemyOnCanvas(const plat::Camera& camera, const plat::Canvas& canvas,
 }
 
 TEST_P(RoadLayout, TheHudStandsClearOfTheEnemiesAtEveryPosition) {
-    w.Get<FormMenu>().Close();
-    w.gc().StartIntro();
-    w.Advance(1.3);
-    const int p = w.StandingEnemy();
-    ASSERT_GE(p, 0);
-    w.gc().OnClickBtnTarget(p);
-    w.Advance(0.5);
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
     FormGamePlay& hud = w.Get<FormGamePlay>();
-    ASSERT_TRUE(hud.obj_Start->activeSelf());
     const plat::Camera* camera = plat::Camera::main();
     const plat::Canvas* canvas = hud.gameObject().GetComponent<plat::RectTransform>()->canvas();
     ASSERT_TRUE(camera && canvas);
