@@ -47,6 +47,24 @@ TextVAlign VAlign(Text::Alignment a) {
     }
 }
 
+// The part of the picture (and of its rectangle) a straight fill shows, v = 0 at the top: all of
+// it when full.
+struct FillPart {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+FillPart StraightFillPart(const Image& image, float fill) {
+    FillPart part;
+    if (fill >= 1) return part;
+    if (image.fillMethod == Image::FillMethod::Horizontal) {
+        if (image.fillOrigin == 1) part.u0 = 1 - fill;
+        else part.u1 = fill;
+    } else {
+        if (image.fillOrigin == 1) part.v1 = fill;
+        else part.v0 = 1 - fill;
+    }
+    return part;
+}
+
 class CanvasPainter {
 public:
     CanvasPainter(FrameContext& frame, Canvas& canvas) : f_(frame), canvas_(canvas), scale_(canvas.scaleFactor()) {}
@@ -121,14 +139,7 @@ private:
         if (image.fillMethod == Image::FillMethod::Radial360)
             return DrawRadial(image, [&](Vec2 local) { return Pixel(place.ToCanvas(local)); }, r, texture, color, fill);
         // A straight fill: part of the rectangle and the same part of the picture.
-        float u0 = 0, u1 = 1, v0 = 0, v1 = 1; // v = 0 is the top
-        if (image.fillMethod == Image::FillMethod::Horizontal) {
-            if (image.fillOrigin == 1) u0 = 1 - fill;
-            else u1 = fill;
-        } else {
-            if (image.fillOrigin == 1) v1 = fill;
-            else v0 = 1 - fill;
-        }
+        const auto [u0, v0, u1, v1] = StraightFillPart(image, fill);
         const Vec2 a{tl.x + pw * u0, tl.y + ph * v0}, b{tl.x + pw * u1, tl.y + ph * v1};
         if (!texture) return f_.painter.FillRect(a.x, a.y, b.x - a.x, b.y - a.y, color);
         const Vec2 quad[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
@@ -148,14 +159,7 @@ private:
         SDL_Texture* texture = plain ? nullptr : f_.sprites.Get(image.sprite, pw, ph);
         if (fill < 1 && image.fillMethod == Image::FillMethod::Radial360)
             return DrawRadial(image, [&](Vec2 local) { return Pixel(place.ToCanvas(local)); }, r, texture, color, fill);
-        float u0 = 0, u1 = 1, v0 = 0, v1 = 1; // v = 0 is the top
-        if (fill < 1 && image.fillMethod == Image::FillMethod::Horizontal) {
-            if (image.fillOrigin == 1) u0 = 1 - fill;
-            else u1 = fill;
-        } else if (fill < 1) {
-            if (image.fillOrigin == 1) v1 = fill;
-            else v0 = 1 - fill;
-        }
+        const auto [u0, v0, u1, v1] = StraightFillPart(image, fill);
         const Vec2 quad[4] = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
         const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         f_.painter.TexturedConvex(texture, quad, uvs, 4, color);
