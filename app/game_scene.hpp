@@ -20,18 +20,13 @@
 #include "match/match_scene.hpp"
 #include "platform/net/json.hpp"
 
+// The hubs' classes are declared by app/scene_hubs.hpp.
 namespace plat {
 class Camera;
 class GameObject;
-class LocalAdNetwork;
-class Scene;
 } // namespace plat
 
-class CC_Ad;
-class CC_Interface;
-class ConfigManager;
 class GameController;
-class GameManager;
 
 namespace app {
 
